@@ -1,0 +1,24 @@
+// How the automation layer words the failures it finds itself, in one edition's language.
+#pragma once
+
+#include <string>
+
+#include "host/automation/failure.h"
+
+namespace tolvane::automation {
+
+struct Wording {
+    std::string NotRunning;        // no running object of the class
+    std::string EmptyReference;    // a call on an empty reference
+    std::string MissingMember;     // the object has no such member
+    std::string InterfaceRefused;  // the object refuses the interface asked for
+    std::string OutOfRange;        // a value does not fit the type it is converted to
+    std::string TypeMismatch;      // a value cannot be converted or compared
+    std::string NotANumber;        // a text is not a number
+    std::string HostFailed;        // any other failure without a description; "%s" is its number
+
+    // The failure as reported: the host's own description when it gave one, else ours.
+    Failure Describe(Failure failure) const;
+};
+
+}  // namespace tolvane::automation

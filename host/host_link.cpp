@@ -1,0 +1,156 @@
+#include "host/host_link.h"
+
+#include "host/interface_ids.h"
+
+namespace tolvane::host {
+
+using automation::CallKind;
+using automation::DispId;
+using automation::Failure;
+using automation::InterfaceId;
+using automation::VarType;
+namespace failure_numbers = automation::failure_numbers;
+
+namespace {
+DispId ByLevel(Level level, DispId top, DispId nested) {
+    return level == Level::Top ? top : nested;
+}
+}  // namespace
+
+Failure HostLink::Described(Failure failure) const { return wording_.Describe(std::move(failure)); }
+
+Outcome<Value> HostLink::Call(const ObjectRef& target, DispId member, CallKind kind,
+                              const std::vector<Value>& arguments) {
+    if (!target) return Described({failure_numbers::kEmptyReference, {}});
+    auto result = target->Invoke(member, kind, arguments);
+    if (!result) return Described(result.failure());
+    return result;
+}
+
+Outcome<Value> HostLink::CallByName(const ObjectRef& target, const std::string& name,
+                                    CallKind kind, const std::vector<Value>& arguments) {
+    if (!target) return Described({failure_numbers::kEmptyReference, {}});
+    const auto member = target->MemberId(name);
+    if (!member) return Described(member.failure());
+    return Call(target, member.value(), kind, arguments);
+}
+
+Outcome<ObjectRef> HostLink::Untyped(Outcome<Value> result) {
+    if (!result) return result.failure();
+    Value& value = result.value();
+    if (value.type() != VarType::Object) return Described({failure_numbers::kTypeMismatch, {}});
+    return std::move(value.as<ObjectRef>());
+}
+
+Outcome<ObjectRef> HostLink::Typed(Outcome<Value> result, const InterfaceId& iid) {
+    auto object = Untyped(std::move(result));
+    if (!object || !object.value()) return object;
+    auto typed = object.value()->QueryInterface(iid);
+    if (!typed) return Described(typed.failure());
+    return typed;
+}
+
+Outcome<ObjectRef> HostLink::AttachHost() {
+    auto running = running_objects_.Find(kHostClassName);
+    if (!running) return Described(running.failure());
+    return Typed(Value(std::move(running.value())), interface_ids::kApplication);
+}
+
+Outcome<Value> HostLink::ActiveKind(const ObjectRef& application) {
+    return Call(application, members::kActiveKind, CallKind::PropertyGet);
+}
+
+Outcome<ObjectRef> HostLink::ActiveAssembly(const ObjectRef& application) {
+    return Typed(Call(application, members::kActiveAssembly, CallKind::PropertyGet),
+                 interface_ids::kAssemblyDocument);
+}
+
+Outcome<ObjectRef> HostLink::TopList(const ObjectRef& assembly) {
+    return Typed(Call(assembly, members::kTopList, CallKind::PropertyGet),
+                 interface_ids::kOccurrences);
+}
+
+Outcome<ObjectRef> HostLink::NestedList(const ObjectRef& occurrence, Level occurrence_level) {
+    const DispId member = ByLevel(occurrence_level, members::kTopOccurrenceNestedList,
+                                  members::kNestedOccurrenceNestedList);
+    return Typed(Call(occurrence, member, CallKind::PropertyGet), interface_ids::kSubOccurrences);
+}
+
+Outcome<Value> HostLink::ListCount(const ObjectRef& list, Level list_level) {
+    const DispId member =
+        ByLevel(list_level, members::kTopListCount, members::kNestedListCount);
+    return Call(list, member, CallKind::PropertyGet);
+}
+
+Outcome<ObjectRef> HostLink::ListItem(const ObjectRef& list, Level list_level,
+                                      std::int16_t index) {
+    const InterfaceId& iid = list_level == Level::Top ? interface_ids::kOccurrence
+                                                      : interface_ids::kSubOccurrence;
+    std::vector<Value> arguments;
+    arguments.emplace_back(index);
+    return Typed(Call(list, members::kListItem, CallKind::Method, arguments), iid);
+}
+
+Outcome<ObjectRef> HostLink::ItemDocument(const ObjectRef& occurrence, Level occurrence_level) {
+    const DispId member =
+        ByLevel(occurrence_level, members::kTopItemDocument, members::kNestedItemDocument);
+    return Untyped(Call(occurrence, member, CallKind::PropertyGet));
+}
+
+Outcome<Value> HostLink::ItemHasChildren(const ObjectRef& occurrence, Level occurrence_level) {
+    const DispId member = ByLevel(occurrence_level, members::kTopItemHasChildren,
+                                  members::kNestedItemHasChildren);
+    return Call(occurrence, member, CallKind::PropertyGet);
+}
+
+Outcome<ObjectRef> HostLink::NestedAsTop(const ObjectRef& nested_occurrence) {
+    return Typed(Call(nested_occurrence, members::kNestedAsTop, CallKind::PropertyGet),
+                 interface_ids::kOccurrence);
+}
+
+Outcome<Value> HostLink::DocumentKind(const ObjectRef& document) {
+    return CallByName(document, members::kDocumentKind, CallKind::PropertyGet);
+}
+
+Outcome<std::string> HostLink::DocumentName(const ObjectRef& document) {
+    auto name = CallByName(document, members::kDocumentName, CallKind::PropertyGet);
+    if (!name) return name.failure();
+    switch (name.value().type()) {
+        case VarType::Text:
+            return std::move(name.value().as<std::string>());
+        case VarType::Empty:
+            return std::string();
+        default:
+            return Described({failure_numbers::kTypeMismatch, {}});
+    }
+}
+
+Outcome<ObjectRef> HostLink::FirstModel(const ObjectRef& document) {
+    std::vector<Value> arguments;
+    arguments.emplace_back(std::int16_t{1});
+    return Typed(CallByName(document, members::kModels, CallKind::PropertyGet, arguments),
+                 interface_ids::kModel);
+}
+
+Status HostLink::ReadStoredProperties(const ObjectRef& model,
+                                      const std::vector<Value>& arguments) {
+    auto result = Call(model, members::kReadStoredProperties, CallKind::Method, arguments);
+    if (!result) return result.failure();
+    return {};
+}
+
+Status HostLink::ComputeProperties(const ObjectRef& model, const std::vector<Value>& arguments) {
+    auto result = Call(model, members::kComputeProperties, CallKind::Method, arguments);
+    if (!result) return result.failure();
+    return {};
+}
+
+Status HostLink::GetUserPhysicalProperties(const ObjectRef& document,
+                                           const std::vector<Value>& arguments) {
+    auto result = CallByName(document, members::kGetUserPhysicalProperties, CallKind::Method,
+                             arguments);
+    if (!result) return result.failure();
+    return {};
+}
+
+}  // namespace tolvane::host

@@ -1,0 +1,89 @@
+// The host link: every host operation the program uses, with its member, arguments and the
+// interface its result is taken as. Each operation yields its result or a described failure.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "host/automation/failure.h"
+#include "host/automation/object.h"
+#include "host/automation/value.h"
+#include "host/automation/wording.h"
+
+namespace tolvane::host {
+
+using automation::ObjectRef;
+using automation::Outcome;
+using automation::Status;
+using automation::Value;
+
+// Occurrences and their lists come at two levels, whose members have different dispatch ids:
+// the assembly's own list and its items, and the lists inside occurrences and their items.
+enum class Level { Top, Nested };
+
+// The member ids of the host's interfaces.
+namespace members {
+inline constexpr automation::DispId kActiveKind = 76;
+inline constexpr automation::DispId kActiveAssembly = 2;
+inline constexpr automation::DispId kTopList = 16390;
+inline constexpr automation::DispId kTopOccurrenceNestedList = 43;
+inline constexpr automation::DispId kNestedOccurrenceNestedList = 9;
+inline constexpr automation::DispId kTopListCount = 3;
+inline constexpr automation::DispId kNestedListCount = 5;
+inline constexpr automation::DispId kListItem = 0;
+inline constexpr automation::DispId kTopItemDocument = 38;
+inline constexpr automation::DispId kNestedItemDocument = 6;
+inline constexpr automation::DispId kTopItemHasChildren = 10;
+inline constexpr automation::DispId kNestedItemHasChildren = 12;
+inline constexpr automation::DispId kNestedAsTop = 0;
+inline constexpr automation::DispId kReadStoredProperties = 37;
+inline constexpr automation::DispId kComputeProperties = 36;
+inline constexpr char kDocumentKind[] = "Type";
+inline constexpr char kDocumentName[] = "Name";
+inline constexpr char kModels[] = "Models";
+inline constexpr char kGetUserPhysicalProperties[] = "GetUserPhysicalProperties";
+}  // namespace members
+
+class HostLink {
+public:
+    HostLink(automation::RunningObjects& running_objects, const automation::Wording& wording)
+        : running_objects_(running_objects), wording_(wording) {}
+
+    const automation::Wording& wording() const { return wording_; }
+
+    Outcome<ObjectRef> AttachHost();
+    Outcome<Value> ActiveKind(const ObjectRef& application);
+    Outcome<ObjectRef> ActiveAssembly(const ObjectRef& application);
+    Outcome<ObjectRef> TopList(const ObjectRef& assembly);
+    Outcome<ObjectRef> NestedList(const ObjectRef& occurrence, Level occurrence_level);
+    Outcome<Value> ListCount(const ObjectRef& list, Level list_level);
+    Outcome<ObjectRef> ListItem(const ObjectRef& list, Level list_level, std::int16_t index);
+    Outcome<ObjectRef> ItemDocument(const ObjectRef& occurrence, Level occurrence_level);
+    Outcome<Value> ItemHasChildren(const ObjectRef& occurrence, Level occurrence_level);
+    Outcome<ObjectRef> NestedAsTop(const ObjectRef& nested_occurrence);
+    Outcome<Value> DocumentKind(const ObjectRef& document);
+    Outcome<std::string> DocumentName(const ObjectRef& document);
+    Outcome<ObjectRef> FirstModel(const ObjectRef& document);
+    // The reading and computing calls take the caller's own by-reference variables.
+    Status ReadStoredProperties(const ObjectRef& model, const std::vector<Value>& arguments);
+    Status ComputeProperties(const ObjectRef& model, const std::vector<Value>& arguments);
+    Status GetUserPhysicalProperties(const ObjectRef& document,
+                                     const std::vector<Value>& arguments);
+
+private:
+    Outcome<Value> Call(const ObjectRef& target, automation::DispId member,
+                        automation::CallKind kind, const std::vector<Value>& arguments = {});
+    Outcome<Value> CallByName(const ObjectRef& target, const std::string& name,
+                              automation::CallKind kind,
+                              const std::vector<Value>& arguments = {});
+    // The result as a reference of the interface given; an empty reference stays empty.
+    Outcome<ObjectRef> Typed(Outcome<Value> result, const automation::InterfaceId& iid);
+    Outcome<ObjectRef> Untyped(Outcome<Value> result);
+    automation::Failure Described(automation::Failure failure) const;
+
+    automation::RunningObjects& running_objects_;
+    const automation::Wording& wording_;
+};
+
+}  // namespace tolvane::host

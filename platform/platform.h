@@ -1,0 +1,29 @@
+// The user-facing facilities the program needs from its platform: modal notices, a one-line
+// prompt and the reading of numbers in the user's regional format.
+#pragma once
+
+#include <string>
+
+#include "host/automation/failure.h"
+
+namespace tolvane::platform {
+
+enum class NoticeKind { Error, Information };
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // A modal message box with one OK button; error bears the stop icon, information the
+    // information icon. Which button closed it is of no interest.
+    virtual automation::Status ShowNotice(const std::string& text, NoticeKind kind,
+                                          const std::string& caption) = 0;
+    // A modal one-line prompt with an empty entry field: OK gives the text, Cancel empty text.
+    virtual automation::Outcome<std::string> AskText(const std::string& prompt,
+                                                     const std::string& caption) = 0;
+    // A finite double read in the user's number format; fails on empty text, text that is
+    // not a number, and values that do not fit a double.
+    virtual automation::Outcome<double> ParseNumber(const std::string& text) = 0;
+};
+
+}  // namespace tolvane::platform

@@ -1,0 +1,31 @@
+// A scenario file: the host's state and faults, the user's answers and the expected events.
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace tolvane::sim {
+
+// A scenario that cannot be used; what() names the file and the fault on one line.
+class ScenarioError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct Scenario {
+    std::string path;
+    std::string edition = "english";  // "english" or "german"
+    std::string locale = "en-US";     // "en-US" or "de-DE"
+    nlohmann::json host;              // the "host" object, checked by SimulatedHost
+    std::vector<std::optional<std::string>> answers;  // nothing: Cancel
+    std::optional<nlohmann::json> expect;             // the expected transcript, if any
+};
+
+// Throws ScenarioError for a missing or unreadable file, bad JSON or a malformed field.
+Scenario LoadScenario(const std::string& path);
+
+}  // namespace tolvane::sim

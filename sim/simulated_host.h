@@ -1,0 +1,39 @@
+// A host that behaves as the real one where the program relies on it, built from a scenario:
+// documents, occurrence lists at every depth, physical properties, injected faults. It checks
+// every call it receives and counts the references and arrays the program holds.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "host/automation/value.h"
+#include "sim/transcript.h"
+
+namespace tolvane::sim {
+
+class SimulatedHost {
+public:
+    // Throws ScenarioError (naming `source`) for an unknown document or operation.
+    SimulatedHost(const nlohmann::json& host, const std::string& source, Transcript& transcript);
+    ~SimulatedHost();
+    SimulatedHost(const SimulatedHost&) = delete;
+    SimulatedHost& operator=(const SimulatedHost&) = delete;
+
+    // Finds the application under the host's class name, when the scenario has it running.
+    automation::RunningObjects& RunningObjects();
+
+    // Object references and host arrays handed out and not yet released.
+    std::size_t HeldReferences() const;
+    // One line for every call with a wrong member, call kind or argument list.
+    const std::vector<std::string>& CallViolations() const;
+
+private:
+    struct State;
+    std::shared_ptr<State> state_;  // shared with every object handed out
+};
+
+}  // namespace tolvane::sim

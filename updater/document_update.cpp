@@ -1,0 +1,109 @@
+// The update of one model document: report the properties it has, or ask the user for a
+// density and have the host compute them.
+#include <array>
+#include <cmath>
+
+#include "updater/module1.h"
+
+namespace tolvane::updater {
+
+using automation::DoubleArraySlot;
+using automation::Failure;
+using platform::NoticeKind;
+
+namespace {
+
+constexpr std::int32_t kBadDensityNumber = static_cast<std::int32_t>(0x80040000);
+
+// The variables of a compute request, one per argument: the density, four doubles, six
+// arrays, a double and a 32-bit integer. Nothing the host writes back is read.
+struct ComputeArguments {
+    double density = 0;
+    std::array<double, 4> doubles{};
+    std::array<DoubleArraySlot, 6> arrays;
+    double trailing_double = 0;
+    std::int32_t trailing_integer = 0;
+
+    std::vector<Value> List() {
+        std::vector<Value> list;
+        list.emplace_back(&density);
+        for (double& value : doubles) list.emplace_back(&value);
+        for (DoubleArraySlot& slot : arrays) list.emplace_back(&slot);
+        list.emplace_back(&trailing_double);
+        list.emplace_back(&trailing_integer);
+        return list;
+    }
+};
+
+}  // namespace
+
+void Module1::UpdateDocumentProperties(const ObjectRef& document) {
+    LastFailure last_failure;
+    if (HasComputedProperties(document)) {
+        if (profile_.ComputedNotice) NotifyWithName(*profile_.ComputedNotice, document, last_failure);
+        return;
+    }
+    if (HasUserProperties(document)) {
+        NotifyWithName(profile_.UserDefinedNotice, document, last_failure);
+        return;
+    }
+
+    ObjectRef model;
+    last_failure.SetFrom(model, link_.FirstModel(document));
+    std::string name;
+    double density = 0;
+    last_failure.Record(AskDensity(document, name, density));
+
+    // Only a positive entry that stays a finite number after its scaling reaches the host.
+    if (density > 0) {
+        if (profile_.Scale) density = profile_.Scale->Apply(density);
+        if (std::isfinite(density)) {
+            const Status computed = ComputeWithDensity(model, density);
+            if (!computed) {
+                std::string text = profile_.ComputeFailedText + name;
+                if (!computed.failure().description.empty()) {
+                    text += "\n" + computed.failure().description;
+                }
+                Notify(text, NoticeKind::Error, profile_.AppTitle + profile_.FailureCaptionSuffix,
+                       last_failure);
+            }
+            return;
+        }
+    }
+    last_failure.Record(Failure{kBadDensityNumber, profile_.BadDensityText});
+    Notify(last_failure.description(), NoticeKind::Error,
+           profile_.AppTitle + profile_.FailureCaptionSuffix, last_failure);
+}
+
+// An information notice naming the document; none when the name cannot be read.
+void Module1::NotifyWithName(const std::string& text, const ObjectRef& document,
+                             LastFailure& last_failure) {
+    const auto name = link_.DocumentName(document);
+    if (!name) {
+        last_failure.Record(name.failure());
+        return;
+    }
+    Notify(text + name.value(), NoticeKind::Information, profile_.InfoCaption, last_failure);
+}
+
+// Reads the name, asks for the density and reads the entry; stops at the first failure, so a
+// document whose name cannot be read is never prompted for.
+Status Module1::AskDensity(const ObjectRef& document, std::string& name, double& density) {
+    auto read_name = link_.DocumentName(document);
+    if (!read_name) return read_name.failure();
+    name = std::move(read_name).value();
+    const auto entry = platform_.AskText(profile_.DensityPrompt + name, profile_.DensityCaption);
+    if (!entry) return entry.failure();
+    const auto number = platform_.ParseNumber(entry.value());
+    if (!number) return number.failure();
+    density = number.value();
+    return {};
+}
+
+Status Module1::ComputeWithDensity(const ObjectRef& model, double density) {
+    ComputeArguments arguments;
+    arguments.density = density;
+    return link_.ComputeProperties(model, arguments.List());
+}
+
+}  // namespace tolvane::updater

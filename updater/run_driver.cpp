@@ -1,0 +1,77 @@
+// One run of the program, from attaching to the host to the completion notice.
+#include "updater/module1.h"
+
+namespace tolvane::updater {
+
+using platform::NoticeKind;
+
+namespace {
+constexpr std::int32_t kAssemblyKind = 3;
+}
+
+void Module1::Main() {
+    LastFailure last_failure;
+    ObjectRef application;  // declared first, so released after the assembly
+    ObjectRef assembly;
+
+    last_failure.SetFrom(application, link_.AttachHost());
+    if (!application) {
+        Notify(profile_.HostMissingText, NoticeKind::Error, profile_.ErrorCaption, last_failure);
+    } else if (!ActiveKindIsAssembly(application, last_failure)) {
+        Notify(profile_.NotAssemblyText, NoticeKind::Error, profile_.ErrorCaption, last_failure);
+    } else {
+        last_failure.SetFrom(assembly, link_.ActiveAssembly(application));
+        if (!assembly) {
+            // Shows whatever the last failure was; empty when there was none.
+            Notify(last_failure.description(), NoticeKind::Error, profile_.ErrorCaption,
+                   last_failure);
+        } else if (!TopListHasOccurrences(assembly, last_failure)) {
+            Notify(profile_.NoOccurrencesText, NoticeKind::Error, profile_.ErrorCaption,
+                   last_failure);
+        } else if (const Status walked = WalkAssembly(assembly); !walked) {
+            last_failure.Record(walked);
+            Notify(profile_.WalkFailedText + walked.failure().description, NoticeKind::Error,
+                   profile_.ErrorCaption, last_failure);
+        }
+    }
+    Notify(profile_.CompleteText, NoticeKind::Information, profile_.AppTitle, last_failure);
+}
+
+// A kind that cannot be had or converted counts as an assembly: the run goes on.
+bool Module1::ActiveKindIsAssembly(const ObjectRef& application, LastFailure& last_failure) {
+    auto kind = link_.ActiveKind(application);
+    if (!kind) {
+        last_failure.Record(kind.failure());
+        return true;
+    }
+    const auto number = automation::ToInt32(kind.value(), link_.wording());
+    if (!number) {
+        last_failure.Record(number.failure());
+        return true;
+    }
+    return number.value() == kAssemblyKind;
+}
+
+// A count that cannot be had or converted counts as not 0: the walk is started.
+bool Module1::TopListHasOccurrences(const ObjectRef& assembly, LastFailure& last_failure) {
+    const auto list = link_.TopList(assembly);  // held only for this decision
+    auto count = list ? link_.ListCount(list.value(), host::Level::Top)
+                      : Outcome<Value>(list.failure());
+    if (!count) {
+        last_failure.Record(count.failure());
+        return true;
+    }
+    const auto number = automation::ToInt32(count.value(), link_.wording());
+    if (!number) {
+        last_failure.Record(number.failure());
+        return true;
+    }
+    return number.value() != 0;
+}
+
+void Module1::Notify(const std::string& text, NoticeKind kind, const std::string& caption,
+                     LastFailure& last_failure) {
+    last_failure.Record(platform_.ShowNotice(text, kind, caption));
+}
+
+}  // namespace tolvane::updater
