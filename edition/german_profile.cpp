@@ -17,7 +17,8 @@ const EditionProfile& GermanProfile() {
         /*FailureCaptionSuffix=*/" Error",
         /*InfoCaption=*/"Information",
         /*ComputedNotice=*/std::nullopt,
-        /*UserDefinedNotice=*/"Benutzer definierte physikalische Eigenschaften wurden aktualisiert: ",
+        /*UserDefinedNotice=*/
+        "Benutzer definierte physikalische Eigenschaften wurden aktualisiert: ",
         /*ComputeFailedText=*/"Physikalische Eigenschaften konnten nicht berechnet werden: ",
         /*Scale=*/std::nullopt,
         /*AutomationWording=*/

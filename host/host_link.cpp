@@ -27,8 +27,8 @@ Outcome<Value> HostLink::Call(const ObjectRef& target, DispId member, CallKind k
     return result;
 }
 
-Outcome<Value> HostLink::CallByName(const ObjectRef& target, const std::string& name,
-                                    CallKind kind, const std::vector<Value>& arguments) {
+Outcome<Value> HostLink::CallByName(const ObjectRef& target, const std::string& name, CallKind kind,
+                                    const std::vector<Value>& arguments) {
     if (!target) return Described({failure_numbers::kEmptyReference, {}});
     const auto member = target->MemberId(name);
     if (!member) return Described(member.failure());
@@ -77,15 +77,13 @@ Outcome<ObjectRef> HostLink::NestedList(const ObjectRef& occurrence, Level occur
 }
 
 Outcome<Value> HostLink::ListCount(const ObjectRef& list, Level list_level) {
-    const DispId member =
-        ByLevel(list_level, members::kTopListCount, members::kNestedListCount);
+    const DispId member = ByLevel(list_level, members::kTopListCount, members::kNestedListCount);
     return Call(list, member, CallKind::PropertyGet);
 }
 
-Outcome<ObjectRef> HostLink::ListItem(const ObjectRef& list, Level list_level,
-                                      std::int16_t index) {
-    const InterfaceId& iid = list_level == Level::Top ? interface_ids::kOccurrence
-                                                      : interface_ids::kSubOccurrence;
+Outcome<ObjectRef> HostLink::ListItem(const ObjectRef& list, Level list_level, std::int16_t index) {
+    const InterfaceId& iid =
+        list_level == Level::Top ? interface_ids::kOccurrence : interface_ids::kSubOccurrence;
     std::vector<Value> arguments;
     arguments.emplace_back(index);
     return Typed(Call(list, members::kListItem, CallKind::Method, arguments), iid);
@@ -98,8 +96,8 @@ Outcome<ObjectRef> HostLink::ItemDocument(const ObjectRef& occurrence, Level occ
 }
 
 Outcome<Value> HostLink::ItemHasChildren(const ObjectRef& occurrence, Level occurrence_level) {
-    const DispId member = ByLevel(occurrence_level, members::kTopItemHasChildren,
-                                  members::kNestedItemHasChildren);
+    const DispId member =
+        ByLevel(occurrence_level, members::kTopItemHasChildren, members::kNestedItemHasChildren);
     return Call(occurrence, member, CallKind::PropertyGet);
 }
 
@@ -132,8 +130,7 @@ Outcome<ObjectRef> HostLink::FirstModel(const ObjectRef& document) {
                  interface_ids::kModel);
 }
 
-Status HostLink::ReadStoredProperties(const ObjectRef& model,
-                                      const std::vector<Value>& arguments) {
+Status HostLink::ReadStoredProperties(const ObjectRef& model, const std::vector<Value>& arguments) {
     auto result = Call(model, members::kReadStoredProperties, CallKind::Method, arguments);
     if (!result) return result.failure();
     return {};
@@ -147,8 +144,8 @@ Status HostLink::ComputeProperties(const ObjectRef& model, const std::vector<Val
 
 Status HostLink::GetUserPhysicalProperties(const ObjectRef& document,
                                            const std::vector<Value>& arguments) {
-    auto result = CallByName(document, members::kGetUserPhysicalProperties, CallKind::Method,
-                             arguments);
+    auto result =
+        CallByName(document, members::kGetUserPhysicalProperties, CallKind::Method, arguments);
     if (!result) return result.failure();
     return {};
 }

@@ -46,7 +46,7 @@ inline constexpr char kGetUserPhysicalProperties[] = "GetUserPhysicalProperties"
 }  // namespace members
 
 class HostLink {
-public:
+  public:
     HostLink(automation::RunningObjects& running_objects, const automation::Wording& wording)
         : running_objects_(running_objects), wording_(wording) {}
 
@@ -71,12 +71,11 @@ public:
     Status GetUserPhysicalProperties(const ObjectRef& document,
                                      const std::vector<Value>& arguments);
 
-private:
+  private:
     Outcome<Value> Call(const ObjectRef& target, automation::DispId member,
                         automation::CallKind kind, const std::vector<Value>& arguments = {});
     Outcome<Value> CallByName(const ObjectRef& target, const std::string& name,
-                              automation::CallKind kind,
-                              const std::vector<Value>& arguments = {});
+                              automation::CallKind kind, const std::vector<Value>& arguments = {});
     // The result as a reference of the interface given; an empty reference stays empty.
     Outcome<ObjectRef> Typed(Outcome<Value> result, const automation::InterfaceId& iid);
     Outcome<ObjectRef> Untyped(Outcome<Value> result);

@@ -14,7 +14,7 @@ constexpr std::int32_t kSheetMetalKind = 4;
 
 // A model document is a part or a sheet-metal part; an empty kind is neither.
 Outcome<bool> IsModelKind(const Value& kind, const automation::Wording& wording) {
-    const auto is_part = automation::EqualsNumber(kind, kPartKind, wording);
+    auto is_part = automation::EqualsNumber(kind, kPartKind, wording);
     if (!is_part || is_part.value()) return is_part;
     return automation::EqualsNumber(kind, kSheetMetalKind, wording);
 }
@@ -46,8 +46,7 @@ Outcome<std::int16_t> Module1::CountOf(Outcome<ObjectRef> list, Level list_level
     return automation::ToInt16(count32.value(), link_.wording());
 }
 
-Outcome<ObjectRef> Module1::ItemOf(Outcome<ObjectRef> list, Level list_level,
-                                   std::int32_t index) {
+Outcome<ObjectRef> Module1::ItemOf(Outcome<ObjectRef> list, Level list_level, std::int32_t index) {
     if (!list) return list.failure();
     // The index never exceeds a count that fitted in 16 bits.
     return link_.ListItem(list.value(), list_level, static_cast<std::int16_t>(index));
@@ -85,11 +84,10 @@ Status Module1::WalkAssembly(const ObjectRef& assembly) {
         const auto is_model = IsModelKind(kind.value(), link_.wording());
         if (!is_model) return is_model.failure();
         if (is_model.value()) {
-            const auto updated = UpdateDocumentOf(link_.ItemDocument(item.value(), Level::Top));
+            auto updated = UpdateDocumentOf(link_.ItemDocument(item.value(), Level::Top));
             if (!updated) return updated;
         }
-        const auto has_children =
-            ReportsChildren(link_.ItemHasChildren(item.value(), Level::Top));
+        const auto has_children = ReportsChildren(link_.ItemHasChildren(item.value(), Level::Top));
         if (!has_children) return has_children.failure();
         if (has_children.value()) WalkOccurrenceChildren(item.value());
     }
@@ -136,9 +134,8 @@ void Module1::WalkNestedChildren(const ObjectRef& occurrence) {
     }
     for (std::int32_t index = 1; index <= count.value(); ++index) {
         ObjectRef item;  // none in every pass: a failed read never revisits the previous item
-        last_failure.SetFrom(item,
-                             ItemOf(link_.NestedList(occurrence, Level::Nested), Level::Nested,
-                                    index));
+        last_failure.SetFrom(
+            item, ItemOf(link_.NestedList(occurrence, Level::Nested), Level::Nested, index));
         NestedPass(
             last_failure, link_.wording(),
             [&] { return KindOf(link_.ItemDocument(item, Level::Nested)); },

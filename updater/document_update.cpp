@@ -40,7 +40,8 @@ struct ComputeArguments {
 void Module1::UpdateDocumentProperties(const ObjectRef& document) {
     LastFailure last_failure;
     if (HasComputedProperties(document)) {
-        if (profile_.ComputedNotice) NotifyWithName(*profile_.ComputedNotice, document, last_failure);
+        if (profile_.ComputedNotice)
+            NotifyWithName(*profile_.ComputedNotice, document, last_failure);
         return;
     }
     if (HasUserProperties(document)) {

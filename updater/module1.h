@@ -19,7 +19,7 @@ using automation::Status;
 using automation::Value;
 
 class Module1 {
-public:
+  public:
     Module1(host::HostLink& link, platform::Platform& platform,
             const edition::EditionProfile& profile)
         : link_(link), platform_(platform), profile_(profile) {}
@@ -40,7 +40,7 @@ public:
     // host compute them. Never fails back.
     void UpdateDocumentProperties(const ObjectRef& document);
 
-private:
+  private:
     // Run driver.
     bool ActiveKindIsAssembly(const ObjectRef& application, LastFailure& last_failure);
     bool TopListHasOccurrences(const ObjectRef& assembly, LastFailure& last_failure);
@@ -49,8 +49,7 @@ private:
 
     // Walk: the pieces of a pass that the three walkers share.
     Outcome<std::int16_t> CountOf(Outcome<ObjectRef> list, host::Level list_level);
-    Outcome<ObjectRef> ItemOf(Outcome<ObjectRef> list, host::Level list_level,
-                              std::int32_t index);
+    Outcome<ObjectRef> ItemOf(Outcome<ObjectRef> list, host::Level list_level, std::int32_t index);
     Outcome<ObjectRef> DocumentOf(Outcome<ObjectRef> item, host::Level item_level);
     Outcome<Value> KindOf(Outcome<ObjectRef> document);
     Outcome<bool> ReportsChildren(Outcome<Value> has_children);

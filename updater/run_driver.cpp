@@ -55,8 +55,8 @@ bool Module1::ActiveKindIsAssembly(const ObjectRef& application, LastFailure& la
 // A count that cannot be had or converted counts as not 0: the walk is started.
 bool Module1::TopListHasOccurrences(const ObjectRef& assembly, LastFailure& last_failure) {
     const auto list = link_.TopList(assembly);  // held only for this decision
-    auto count = list ? link_.ListCount(list.value(), host::Level::Top)
-                      : Outcome<Value>(list.failure());
+    auto count =
+        list ? link_.ListCount(list.value(), host::Level::Top) : Outcome<Value>(list.failure());
     if (!count) {
         last_failure.Record(count.failure());
         return true;

@@ -15,8 +15,7 @@ struct InterfaceId {
     std::array<std::uint8_t, 8> data4{};
 
     friend bool operator==(const InterfaceId& a, const InterfaceId& b) {
-        return a.data1 == b.data1 && a.data2 == b.data2 && a.data3 == b.data3 &&
-               a.data4 == b.data4;
+        return a.data1 == b.data1 && a.data2 == b.data2 && a.data3 == b.data3 && a.data4 == b.data4;
     }
     friend bool operator!=(const InterfaceId& a, const InterfaceId& b) { return !(a == b); }
 

@@ -13,7 +13,7 @@ namespace tolvane::automation {
 // An array of doubles that a host placed in a by-reference slot. Its owner releases it by
 // destroying it; how the elements are held is the platform's affair.
 class HostArray {
-public:
+  public:
     virtual ~HostArray() = default;
     virtual std::size_t size() const = 0;
 };
@@ -37,7 +37,7 @@ enum class VarType : std::uint16_t {
 // One automation value. By-reference alternatives point at a variable of the caller, which
 // outlives the call.
 class Value {
-public:
+  public:
     Value() = default;
     Value(std::int16_t v) : data_(v) {}
     Value(std::int32_t v) : data_(v) {}
@@ -66,12 +66,12 @@ public:
         return std::get<T>(data_);
     }
 
-private:
-    using Data = std::variant<std::monostate, std::int16_t, std::int32_t, double, bool,
-                              std::string, ObjectRef, std::int32_t*, double*, DoubleArraySlot*>;
+  private:
+    using Data = std::variant<std::monostate, std::int16_t, std::int32_t, double, bool, std::string,
+                              ObjectRef, std::int32_t*, double*, DoubleArraySlot*>;
     static constexpr VarType kTypes[] = {
-        VarType::Empty,  VarType::Int16,  VarType::Int32,    VarType::Double,
-        VarType::Boolean, VarType::Text,  VarType::Object,   VarType::Int32Ref,
+        VarType::Empty,     VarType::Int16,         VarType::Int32,  VarType::Double,
+        VarType::Boolean,   VarType::Text,          VarType::Object, VarType::Int32Ref,
         VarType::DoubleRef, VarType::DoubleArrayRef};
     static_assert(std::size(kTypes) == std::variant_size_v<Data>);
 
