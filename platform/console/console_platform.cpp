@@ -1,0 +1,68 @@
+#include "platform/console/console_platform.h"
+
+#include <stdexcept>
+
+#include "platform/console/regional_number.h"
+
+namespace tolvane::platform {
+
+namespace {
+
+constexpr char kIndent[] = "    ";
+
+char DecimalSeparatorOf(const std::string& locale) {
+    if (locale == "en-US") return '.';
+    if (locale == "de-DE") return ',';
+    throw std::invalid_argument("unknown locale \"" + locale + "\"");
+}
+
+}  // namespace
+
+ConsolePlatform::ConsolePlatform(const automation::Wording& wording, const std::string& locale,
+                                 AnswerSource& answers, std::ostream& output)
+    : wording_(wording),
+      decimal_separator_(DecimalSeparatorOf(locale)),
+      answers_(answers),
+      output_(output) {}
+
+automation::Status ConsolePlatform::ShowNotice(const std::string& text, NoticeKind kind,
+                                               const std::string& caption) {
+    PrintBlock(kind == NoticeKind::Error ? "error" : "information", caption, text);
+    output_ << kIndent << "[OK]\n\n" << std::flush;
+    return {};
+}
+
+automation::Outcome<std::string> ConsolePlatform::AskText(const std::string& prompt,
+                                                          const std::string& caption) {
+    return Ask(prompt, caption).value_or(std::string());
+}
+
+std::optional<std::string> ConsolePlatform::Ask(const std::string& prompt,
+                                                const std::string& caption) {
+    PrintBlock("prompt", caption, prompt);
+    output_ << kIndent << "> " << std::flush;
+    auto answer = answers_.NextAnswer();
+    // A typed answer is already on the screen, followed by its line break.
+    if (answers_.IsScripted() || !answer) output_ << answer.value_or("[Cancel]") << '\n';
+    output_ << '\n' << std::flush;
+    return answer;
+}
+
+automation::Outcome<double> ConsolePlatform::ParseNumber(const std::string& text) {
+    return ReadRegionalNumber(text, decimal_separator_, wording_);
+}
+
+// The label and caption on one line, then the text indented, line by line.
+void ConsolePlatform::PrintBlock(const std::string& label, const std::string& caption,
+                                 const std::string& text) {
+    output_ << '[' << label << "] " << caption << '\n';
+    std::string::size_type start = 0;
+    while (true) {
+        const auto end = text.find('\n', start);
+        output_ << kIndent << text.substr(start, end - start) << '\n';
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+}
+
+}  // namespace tolvane::platform

@@ -1,0 +1,41 @@
+// The platform on a text terminal: notices and prompts printed, answers scripted or typed,
+// numbers read by the rules of the user's locale.
+#pragma once
+
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "host/automation/wording.h"
+#include "platform/console/answer_source.h"
+#include "platform/platform.h"
+
+namespace tolvane::platform {
+
+class ConsolePlatform : public Platform {
+  public:
+    // locale is "en-US" or "de-DE"; any other throws std::invalid_argument.
+    ConsolePlatform(const automation::Wording& wording, const std::string& locale,
+                    AnswerSource& answers, std::ostream& output);
+
+    automation::Status ShowNotice(const std::string& text, NoticeKind kind,
+                                  const std::string& caption) override;
+    // Cancel gives empty text, as the dialog does.
+    automation::Outcome<std::string> AskText(const std::string& prompt,
+                                             const std::string& caption) override;
+    automation::Outcome<double> ParseNumber(const std::string& text) override;
+
+    // The prompt with its outcome told apart: the text confirmed with OK, or nothing for
+    // Cancel.
+    std::optional<std::string> Ask(const std::string& prompt, const std::string& caption);
+
+  private:
+    void PrintBlock(const std::string& label, const std::string& caption, const std::string& text);
+
+    const automation::Wording& wording_;
+    char decimal_separator_;
+    AnswerSource& answers_;
+    std::ostream& output_;
+};
+
+}  // namespace tolvane::platform

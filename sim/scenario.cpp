@@ -1,0 +1,151 @@
+// Reading a scenario file. Every field outside "host" is checked here, so that a typing error
+// in a scenario is reported as such rather than as a run that went differently.
+#include "sim/scenario.h"
+
+#include <fstream>
+#include <initializer_list>
+
+namespace tolvane::sim {
+
+using nlohmann::json;
+
+namespace {
+
+class Reader {
+  public:
+    explicit Reader(std::string path) : path_(std::move(path)) {}
+
+    [[noreturn]] void Fail(const std::string& fault) const {
+        throw ScenarioError(path_ + ": " + fault);
+    }
+
+    json Parse() const {
+        std::ifstream file(path_, std::ios::binary);
+        if (!file) Fail("cannot be read");
+        try {
+            return json::parse(file);
+        } catch (const json::parse_error& error) {
+            Fail("bad JSON: " + WithoutTag(error.what()));
+        }
+    }
+
+    // The object's fields must all be among `known`.
+    void OnlyFields(const json& object, const std::string& where,
+                    std::initializer_list<const char*> known) const {
+        for (const auto& field : object.items()) {
+            bool is_known = false;
+            for (const char* name : known) is_known = is_known || field.key() == name;
+            if (!is_known) Fail(where + "unknown field \"" + field.key() + "\"");
+        }
+    }
+
+    std::string Choice(const json& object, const char* field,
+                       std::initializer_list<const char*> allowed,
+                       const std::string& fallback) const {
+        if (!object.contains(field)) return fallback;
+        const json& value = object.at(field);
+        std::string listed;
+        for (const char* choice : allowed) {
+            if (value == choice) return choice;
+            listed += std::string(listed.empty() ? "" : " or ") + "\"" + choice + "\"";
+        }
+        Fail("\"" + std::string(field) + "\" must be " + listed);
+    }
+
+    void Text(const json& object, const char* field, const std::string& where,
+              bool may_be_null = false) const {
+        if (!object.contains(field)) Fail(where + "\"" + field + "\" is missing");
+        const json& value = object.at(field);
+        if (!value.is_string() && !(may_be_null && value.is_null())) {
+            Fail(where + "\"" + field + "\" must be a text" + (may_be_null ? " or null" : ""));
+        }
+    }
+
+    // One expected event: a notice, a prompt or a computation, with exactly its fields.
+    void Event(const json& event, const std::string& where) const {
+        if (!event.is_object() || event.size() != 1) {
+            Fail(where + "an event is an object with one field: notice, prompt or compute");
+        }
+        const std::string kind = event.begin().key();
+        const json& body = event.begin().value();
+        const std::string inner = where + kind + ": ";
+        if (!body.is_object()) Fail(inner + "must be an object");
+        if (kind == "notice") {
+            OnlyFields(body, inner, {"kind", "caption", "text"});
+            if (body.value("kind", json()) != "error" &&
+                body.value("kind", json()) != "information") {
+                Fail(inner + "\"kind\" must be \"error\" or \"information\"");
+            }
+            Text(body, "caption", inner);
+            Text(body, "text", inner);
+        } else if (kind == "prompt") {
+            OnlyFields(body, inner, {"caption", "text", "answer"});
+            Text(body, "caption", inner);
+            Text(body, "text", inner);
+            Text(body, "answer", inner, /*may_be_null=*/true);
+        } else if (kind == "compute") {
+            OnlyFields(body, inner, {"document", "density"});
+            Text(body, "document", inner);
+            if (!body.contains("density") || !body.at("density").is_number()) {
+                Fail(inner + "\"density\" must be a number");
+            }
+        } else {
+            Fail(where + "unknown event \"" + kind + "\"");
+        }
+    }
+
+  private:
+    // nlohmann's messages start with a tag such as "[json.exception.parse_error.101] ".
+    static std::string WithoutTag(const std::string& message) {
+        const auto end = message.find("] ");
+        return end == std::string::npos ? message : message.substr(end + 2);
+    }
+
+    std::string path_;
+};
+
+std::vector<std::optional<std::string>> AnswersOf(const json& answers, const Reader& reader) {
+    if (!answers.is_array()) reader.Fail("\"answers\" must be a list");
+    std::vector<std::optional<std::string>> list;
+    for (const json& answer : answers) {
+        if (answer.is_string()) {
+            list.emplace_back(answer.get<std::string>());
+        } else if (answer.is_null()) {
+            list.emplace_back(std::nullopt);
+        } else {
+            reader.Fail("answer " + std::to_string(list.size() + 1) + " must be a text or null");
+        }
+    }
+    return list;
+}
+
+json ExpectOf(const json& expect, const Reader& reader) {
+    if (!expect.is_array()) reader.Fail("\"expect\" must be a list of events");
+    for (std::size_t index = 0; index < expect.size(); ++index) {
+        reader.Event(expect[index], "expected event " + std::to_string(index + 1) + ": ");
+    }
+    return expect;
+}
+
+}  // namespace
+
+Scenario LoadScenario(const std::string& path) {
+    const Reader reader(path);
+    const json file = reader.Parse();
+    if (!file.is_object()) reader.Fail("a scenario is a JSON object");
+    reader.OnlyFields(file, "", {"description", "edition", "locale", "host", "answers", "expect"});
+
+    Scenario scenario;
+    scenario.path = path;
+    scenario.edition = reader.Choice(file, "edition", {"english", "german"}, scenario.edition);
+    scenario.locale = reader.Choice(file, "locale", {"en-US", "de-DE"}, scenario.locale);
+    if (!file.contains("host") || !file.at("host").is_object()) {
+        reader.Fail("\"host\" must be an object");
+    }
+    scenario.host = file.at("host");
+    if (file.contains("answers")) scenario.answers = AnswersOf(file.at("answers"), reader);
+    if (file.contains("expect")) scenario.expect = ExpectOf(file.at("expect"), reader);
+    return scenario;
+}
+
+}  // namespace tolvane::sim

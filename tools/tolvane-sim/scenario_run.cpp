@@ -1,0 +1,44 @@
+#include "tools/tolvane-sim/scenario_run.h"
+
+#include <memory>
+
+#include "edition/edition_profile.h"
+#include "host/host_link.h"
+#include "platform/console/answer_source.h"
+#include "platform/console/console_platform.h"
+#include "sim/simulated_host.h"
+#include "sim/transcript.h"
+#include "tools/tolvane-sim/recording_platform.h"
+#include "updater/module1.h"
+
+namespace tolvane::tools {
+
+namespace {
+
+const edition::EditionProfile& ProfileOf(const std::string& edition) {
+    return edition == "german" ? edition::GermanProfile() : edition::EnglishProfile();
+}
+
+std::unique_ptr<platform::AnswerSource> AnswersFor(const sim::Scenario& scenario,
+                                                   std::istream& terminal) {
+    if (scenario.answers.empty()) return std::make_unique<platform::TerminalAnswers>(terminal);
+    return std::make_unique<platform::ScriptedAnswers>(scenario.answers);
+}
+
+}  // namespace
+
+RunResult RunScenario(const sim::Scenario& scenario, std::istream& terminal, std::ostream& output) {
+    const edition::EditionProfile& profile = ProfileOf(scenario.edition);
+    sim::Transcript transcript;
+    sim::SimulatedHost host(scenario.host, scenario.path, transcript);
+    const auto answers = AnswersFor(scenario, terminal);
+    platform::ConsolePlatform console(profile.AutomationWording, scenario.locale, *answers, output);
+    RecordingPlatform recording(console, transcript);
+    host::HostLink link(host.RunningObjects(), profile.AutomationWording);
+
+    updater::Module1(link, recording, profile).Main();
+
+    return {transcript.Events(), host.HeldReferences(), host.CallViolations()};
+}
+
+}  // namespace tolvane::tools

@@ -1,0 +1,26 @@
+// One run of the program on the simulated host built from a scenario, with what it left.
+#pragma once
+
+#include <cstddef>
+#include <istream>
+#include <nlohmann/json.hpp>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "sim/scenario.h"
+
+namespace tolvane::tools {
+
+struct RunResult {
+    nlohmann::json events;                     // the transcript
+    std::size_t held_references = 0;           // host references and arrays not released
+    std::vector<std::string> call_violations;  // calls the host received in a wrong form
+};
+
+// Runs Main once in the scenario's edition and locale. Prompts take the scenario's answers,
+// or lines read from `terminal` when it has none; notices and prompts are printed to
+// `output`. Throws ScenarioError for a host the scenario describes wrongly.
+RunResult RunScenario(const sim::Scenario& scenario, std::istream& terminal, std::ostream& output);
+
+}  // namespace tolvane::tools
