@@ -1,0 +1,56 @@
+// The application: the kind of the active document and the active document itself.
+#include <utility>
+
+#include "host/interface_ids.h"
+#include "sim/host_object.h"
+#include "sim/host_objects.h"
+
+namespace tolvane::sim {
+
+using automation::CallKind;
+using automation::Failure;
+using automation::InterfaceId;
+using automation::ObjectRef;
+using automation::Outcome;
+using automation::Value;
+namespace members = host::members;
+
+namespace {
+
+class Application final : public HostObject {
+  public:
+    explicit Application(std::shared_ptr<HostState> state) : HostObject(std::move(state)) {}
+
+    bool Answers(const InterfaceId& iid) const override {
+        return iid == host::interface_ids::kApplication;
+    }
+
+  private:
+    const std::vector<Member>& Members() const override {
+        static const std::vector<Member> kMembers{
+            {members::kActiveKind, Operation::ActiveKind, CallKind::PropertyGet, {}},
+            {members::kActiveAssembly, Operation::ActiveAssembly, CallKind::PropertyGet, {}},
+        };
+        return kMembers;
+    }
+    const std::string& Target() const override { return kApplicationTarget; }
+    std::string Description() const override { return "the application"; }
+    ObjectRef NewReference() const override { return std::make_unique<Application>(*this); }
+
+    Outcome<Value> Perform(Operation operation, const std::vector<Value>&) override {
+        const auto& active = state().model.active;
+        if (!active) return Failure{host_failures::kRefused, "No document is active."};
+        if (operation == Operation::ActiveKind) {
+            return ToValue(state().model.documents[*active].kind);
+        }
+        return Value(NewDocument(shared_state(), *active));
+    }
+};
+
+}  // namespace
+
+ObjectRef NewApplication(const std::shared_ptr<HostState>& state) {
+    return std::make_unique<Application>(state);
+}
+
+}  // namespace tolvane::sim

@@ -1,0 +1,105 @@
+// Checks of call kind, argument count, argument types and by-reference slots.
+#include "sim/call_check.h"
+
+namespace tolvane::sim {
+
+using automation::CallKind;
+using automation::DoubleArraySlot;
+using automation::Failure;
+using automation::Value;
+using automation::VarType;
+namespace failure_numbers = automation::failure_numbers;
+
+namespace {
+
+const char* TypeName(VarType type) {
+    switch (type) {
+        case VarType::Empty:
+            return "Empty";
+        case VarType::Int16:
+            return "Int16";
+        case VarType::Int32:
+            return "Int32";
+        case VarType::Double:
+            return "Double";
+        case VarType::Text:
+            return "Text";
+        case VarType::Object:
+            return "Object";
+        case VarType::Boolean:
+            return "Boolean";
+        case VarType::Int32Ref:
+            return "Int32Ref";
+        case VarType::DoubleRef:
+            return "DoubleRef";
+        case VarType::DoubleArrayRef:
+            return "DoubleArrayRef";
+    }
+    return "?";
+}
+
+const char* KindName(CallKind kind) { return kind == CallKind::Method ? "a method" : "a property"; }
+
+// A by-reference argument must point at a variable; an array slot must be empty on entry.
+std::optional<std::string> SlotProblem(const Value& argument) {
+    switch (argument.type()) {
+        case VarType::Int32Ref:
+            if (!argument.as<std::int32_t*>()) return "points at no variable";
+            break;
+        case VarType::DoubleRef:
+            if (!argument.as<double*>()) return "points at no variable";
+            break;
+        case VarType::DoubleArrayRef: {
+            DoubleArraySlot* slot = argument.as<DoubleArraySlot*>();
+            if (!slot) return "points at no variable";
+            if (*slot) return "holds an array on entry";
+            break;
+        }
+        default:
+            break;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::string MemberLabel(const Member& member) {
+    std::string label = OperationName(member.operation);
+    label += member.name ? std::string(" (\"") + member.name + "\")"
+                         : " (member " + std::to_string(member.id) + ")";
+    return label;
+}
+
+std::optional<Failure> CheckCall(const Member& member, CallKind kind,
+                                 const std::vector<Value>& arguments) {
+    const std::string label = MemberLabel(member);
+    if (kind != member.kind) {
+        return Failure{failure_numbers::kMemberNotFound, label + " is " + KindName(member.kind) +
+                                                             ", called as " + KindName(kind) + "."};
+    }
+    if (arguments.size() != member.parameters.size()) {
+        return Failure{failure_numbers::kBadParameterCount,
+                       label + " takes " + std::to_string(member.parameters.size()) +
+                           " arguments, called with " + std::to_string(arguments.size()) + "."};
+    }
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string position = "Argument " + std::to_string(i + 1) + " of " + label;
+        if (arguments[i].type() != member.parameters[i]) {
+            return Failure{failure_numbers::kTypeMismatch,
+                           position + " is " + TypeName(arguments[i].type()) + ", expected " +
+                               TypeName(member.parameters[i]) + "."};
+        }
+        if (const auto problem = SlotProblem(arguments[i])) {
+            return Failure{failure_numbers::kTypeMismatch, position + " " + *problem + "."};
+        }
+    }
+    if (member.only_first_value && arguments[0].as<std::int16_t>() != *member.only_first_value) {
+        return Failure{failure_numbers::kTypeMismatch,
+                       "Argument 1 of " + label + " is " +
+                           std::to_string(arguments[0].as<std::int16_t>()) + ", expected " +
+                           std::to_string(*member.only_first_value) + "."};
+    }
+    return std::nullopt;
+}
+
+}  // namespace tolvane::sim

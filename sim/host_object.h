@@ -1,0 +1,61 @@
+// The common ground of every simulated host object: its reference is counted while it lives,
+// and each call is checked against the member's contract and the scenario's faults before the
+// object performs it.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/automation/object.h"
+#include "host/automation/value.h"
+#include "sim/call_check.h"
+#include "sim/host_state.h"
+
+namespace tolvane::sim {
+
+// Interfaces every automation object answers besides its own.
+inline constexpr automation::InterfaceId kUnknownInterface{
+    0x00000000, 0x0000, 0x0000, {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
+inline constexpr automation::InterfaceId kDispatchInterface{
+    0x00020400, 0x0000, 0x0000, {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
+
+class HostObject : public automation::Object {
+  public:
+    ~HostObject() override;
+    HostObject& operator=(const HostObject&) = delete;
+
+    automation::Outcome<automation::Value> Invoke(
+        automation::DispId member, automation::CallKind kind,
+        const std::vector<automation::Value>& arguments) final;
+    automation::Outcome<automation::DispId> MemberId(const std::string& name) final;
+    automation::Outcome<automation::ObjectRef> QueryInterface(
+        const automation::InterfaceId& iid) final;
+
+    // The host interface ids this object answers, besides IUnknown and IDispatch.
+    virtual bool Answers(const automation::InterfaceId& iid) const = 0;
+
+  protected:
+    explicit HostObject(std::shared_ptr<HostState> state);
+    HostObject(const HostObject& other);  // one more reference to the same host object
+
+    HostState& state() const { return *state_; }
+    const std::shared_ptr<HostState>& shared_state() const { return state_; }
+
+  private:
+    virtual const std::vector<Member>& Members() const = 0;
+    // What faults aim at: a document key, or an occurrence or list owner's path.
+    virtual const std::string& Target() const = 0;
+    // How a call violation names the object.
+    virtual std::string Description() const = 0;
+    virtual automation::ObjectRef NewReference() const = 0;
+    // The member's own work, once the call has passed the checks and no fault caught it.
+    virtual automation::Outcome<automation::Value> Perform(
+        Operation operation, const std::vector<automation::Value>& arguments) = 0;
+
+    automation::Failure Violation(automation::Failure failure);
+
+    std::shared_ptr<HostState> state_;
+};
+
+}  // namespace tolvane::sim

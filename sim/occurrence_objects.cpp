@@ -1,0 +1,153 @@
+// Occurrence lists and occurrences at both levels. A nested list is made from the occurrence's
+// document each time it is asked for, so scenarios of any depth, cycles included, cost nothing
+// up front; each item carries its path of positions for the faults to aim at.
+#include <utility>
+
+#include "host/interface_ids.h"
+#include "sim/host_object.h"
+#include "sim/host_objects.h"
+
+namespace tolvane::sim {
+
+using automation::CallKind;
+using automation::Failure;
+using automation::InterfaceId;
+using automation::ObjectRef;
+using automation::Outcome;
+using automation::Value;
+using automation::VarType;
+using host::Level;
+namespace interface_ids = host::interface_ids;
+namespace members = host::members;
+
+namespace {
+
+class List final : public HostObject {
+  public:
+    List(std::shared_ptr<HostState> state, Level level, std::size_t document,
+         std::string owner_path)
+        : HostObject(std::move(state)),
+          level_(level),
+          document_(document),
+          owner_path_(std::move(owner_path)) {}
+
+    bool Answers(const InterfaceId& iid) const override {
+        return iid == (level_ == Level::Top ? interface_ids::kOccurrences
+                                            : interface_ids::kSubOccurrences);
+    }
+
+  private:
+    const std::vector<Member>& Members() const override {
+        static const std::vector<Member> kTopMembers{
+            {members::kTopListCount, Operation::ListCount, CallKind::PropertyGet, {}},
+            {members::kListItem, Operation::ListItem, CallKind::Method, {VarType::Int16}},
+        };
+        static const std::vector<Member> kNestedMembers{
+            {members::kNestedListCount, Operation::ListCount, CallKind::PropertyGet, {}},
+            {members::kListItem, Operation::ListItem, CallKind::Method, {VarType::Int16}},
+        };
+        return level_ == Level::Top ? kTopMembers : kNestedMembers;
+    }
+    const std::string& Target() const override { return owner_path_; }
+    std::string Description() const override {
+        if (level_ == Level::Top) return "the top list of document " + Quoted(Items().key);
+        return "the nested list of occurrence " + owner_path_;
+    }
+    ObjectRef NewReference() const override { return std::make_unique<List>(*this); }
+
+    const DocumentSpec& Items() const { return state().model.documents[document_]; }
+
+    Outcome<Value> Perform(Operation operation, const std::vector<Value>& arguments) override {
+        const auto& occurrences = Items().occurrences;
+        if (operation == Operation::ListCount) {
+            return Value(static_cast<std::int32_t>(occurrences.size()));
+        }
+        const std::int16_t index = arguments[0].as<std::int16_t>();
+        if (index < 1 || static_cast<std::size_t>(index) > occurrences.size()) {
+            return Failure{host_failures::kInvalidArgument, "The index is out of range."};
+        }
+        std::string path = owner_path_.empty() ? std::string() : owner_path_ + "/";
+        path += std::to_string(index);
+        return Value(
+            NewOccurrence(shared_state(), level_, occurrences[index - 1], std::move(path)));
+    }
+
+    Level level_;
+    std::size_t document_;    // whose occurrences the list holds
+    std::string owner_path_;  // "" for the top list
+};
+
+class Occurrence final : public HostObject {
+  public:
+    Occurrence(std::shared_ptr<HostState> state, Level level, const OccurrenceSpec& occurrence,
+               std::string path)
+        : HostObject(std::move(state)),
+          level_(level),
+          occurrence_(occurrence),
+          path_(std::move(path)) {}
+
+    bool Answers(const InterfaceId& iid) const override {
+        return iid ==
+               (level_ == Level::Top ? interface_ids::kOccurrence : interface_ids::kSubOccurrence);
+    }
+
+  private:
+    const std::vector<Member>& Members() const override {
+        static const std::vector<Member> kTopMembers{
+            {members::kTopOccurrenceNestedList, Operation::NestedList, CallKind::PropertyGet, {}},
+            {members::kTopItemDocument, Operation::ItemDocument, CallKind::PropertyGet, {}},
+            {members::kTopItemHasChildren, Operation::ItemHasChildren, CallKind::PropertyGet, {}},
+        };
+        static const std::vector<Member> kNestedMembers{
+            {members::kNestedOccurrenceNestedList,
+             Operation::NestedList,
+             CallKind::PropertyGet,
+             {}},
+            {members::kNestedItemDocument, Operation::ItemDocument, CallKind::PropertyGet, {}},
+            {members::kNestedItemHasChildren,
+             Operation::ItemHasChildren,
+             CallKind::PropertyGet,
+             {}},
+            {members::kNestedAsTop, Operation::NestedAsTop, CallKind::PropertyGet, {}},
+        };
+        return level_ == Level::Top ? kTopMembers : kNestedMembers;
+    }
+    const std::string& Target() const override { return path_; }
+    std::string Description() const override {
+        return (level_ == Level::Top ? "top occurrence " : "nested occurrence ") + path_;
+    }
+    ObjectRef NewReference() const override { return std::make_unique<Occurrence>(*this); }
+
+    Outcome<Value> Perform(Operation operation, const std::vector<Value>&) override {
+        const auto& documents = state().model.documents;
+        switch (operation) {
+            case Operation::NestedList:
+                return Value(NewList(shared_state(), Level::Nested, occurrence_.document, path_));
+            case Operation::ItemDocument:
+                return Value(NewDocument(shared_state(), occurrence_.document));
+            case Operation::ItemHasChildren:
+                return Value(occurrence_.has_children.value_or(
+                    !documents[occurrence_.document].occurrences.empty()));
+            default:  // NestedAsTop: the same occurrence, at its own path, as a top occurrence
+                return Value(NewOccurrence(shared_state(), Level::Top, occurrence_, path_));
+        }
+    }
+
+    Level level_;
+    const OccurrenceSpec& occurrence_;  // lives in the shared state, as long as this object
+    std::string path_;
+};
+
+}  // namespace
+
+ObjectRef NewList(const std::shared_ptr<HostState>& state, Level level, std::size_t document,
+                  std::string owner_path) {
+    return std::make_unique<List>(state, level, document, std::move(owner_path));
+}
+
+ObjectRef NewOccurrence(const std::shared_ptr<HostState>& state, Level level,
+                        const OccurrenceSpec& occurrence, std::string path) {
+    return std::make_unique<Occurrence>(state, level, occurrence, std::move(path));
+}
+
+}  // namespace tolvane::sim

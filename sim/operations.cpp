@@ -1,0 +1,60 @@
+// Names of the host operations, as scenarios spell them.
+#include "sim/operations.h"
+
+#include <utility>
+
+namespace tolvane::sim {
+
+namespace {
+
+constexpr std::pair<Operation, const char*> kNames[] = {
+    {Operation::AttachHost, "AttachHost"},
+    {Operation::ActiveKind, "ActiveKind"},
+    {Operation::ActiveAssembly, "ActiveAssembly"},
+    {Operation::TopList, "TopList"},
+    {Operation::NestedList, "NestedList"},
+    {Operation::ListCount, "ListCount"},
+    {Operation::ListItem, "ListItem"},
+    {Operation::ItemDocument, "ItemDocument"},
+    {Operation::ItemHasChildren, "ItemHasChildren"},
+    {Operation::NestedAsTop, "NestedAsTop"},
+    {Operation::DocumentKind, "DocumentKind"},
+    {Operation::DocumentName, "DocumentName"},
+    {Operation::FirstModel, "FirstModel"},
+    {Operation::ReadStoredProperties, "ReadStoredProperties"},
+    {Operation::ComputeProperties, "ComputeProperties"},
+    {Operation::GetUserPhysicalProperties, "GetUserPhysicalProperties"},
+};
+
+}  // namespace
+
+const char* OperationName(Operation operation) {
+    for (const auto& [known, name] : kNames) {
+        if (known == operation) return name;
+    }
+    return "?";
+}
+
+std::optional<Operation> OperationNamed(const std::string& name) {
+    for (const auto& [operation, known] : kNames) {
+        if (name == known) return operation;
+    }
+    return std::nullopt;
+}
+
+bool TargetsDocument(Operation operation) {
+    switch (operation) {
+        case Operation::TopList:
+        case Operation::DocumentKind:
+        case Operation::DocumentName:
+        case Operation::FirstModel:
+        case Operation::ReadStoredProperties:
+        case Operation::ComputeProperties:
+        case Operation::GetUserPhysicalProperties:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace tolvane::sim

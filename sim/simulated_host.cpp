@@ -1,0 +1,68 @@
+// The simulated host as the program meets it: the running-object lookup that finds its
+// application, and the counts a run is judged by.
+#include "sim/simulated_host.h"
+
+#include <utility>
+
+#include "host/interface_ids.h"
+#include "sim/host_objects.h"
+#include "sim/host_state.h"
+
+namespace tolvane::sim {
+
+using automation::Failure;
+using automation::ObjectRef;
+using automation::Outcome;
+namespace failure_numbers = automation::failure_numbers;
+
+namespace {
+
+// Finds the application under the host's class name; faults on AttachHost come first, so a
+// scenario can make even a running host unreachable.
+class HostRunningObjects final : public automation::RunningObjects {
+  public:
+    explicit HostRunningObjects(std::shared_ptr<HostState> state) : state_(std::move(state)) {}
+
+    Outcome<ObjectRef> Find(const std::string& class_name) override {
+        if (class_name != host::kHostClassName) {
+            return Failure{failure_numbers::kInvalidClassName, {}};
+        }
+        if (const FaultEffect* fault =
+                state_->faults.Catch(Operation::AttachHost, kApplicationTarget, std::nullopt)) {
+            if (const auto* failure = std::get_if<Failure>(fault)) return *failure;
+            return ObjectRef();  // the only result the scenario reader lets AttachHost have
+        }
+        if (!state_->model.running) return Failure{failure_numbers::kNotRunning, {}};
+        return NewApplication(state_);
+    }
+
+  private:
+    std::shared_ptr<HostState> state_;
+};
+
+}  // namespace
+
+struct SimulatedHost::State {
+    State(const nlohmann::json& scenario_host, const std::string& source, Transcript& transcript)
+        : host(std::make_shared<HostState>(ReadHostModel(scenario_host, source), transcript)),
+          running_objects(host) {}
+
+    std::shared_ptr<HostState> host;  // shared with every object and array handed out
+    HostRunningObjects running_objects;
+};
+
+SimulatedHost::SimulatedHost(const nlohmann::json& host, const std::string& source,
+                             Transcript& transcript)
+    : state_(std::make_shared<State>(host, source, transcript)) {}
+
+SimulatedHost::~SimulatedHost() = default;
+
+automation::RunningObjects& SimulatedHost::RunningObjects() { return state_->running_objects; }
+
+std::size_t SimulatedHost::HeldReferences() const { return state_->host->held; }
+
+const std::vector<std::string>& SimulatedHost::CallViolations() const {
+    return state_->host->violations;
+}
+
+}  // namespace tolvane::sim
