@@ -1,0 +1,68 @@
+// The OLE message filter that retries calls rejected by a busy host.
+#include "host/com/busy_host_filter.h"
+
+#include <new>
+
+namespace tolvane::com {
+
+using Microsoft::WRL::ComPtr;
+
+DWORD RetryDelay(DWORD reject_type, DWORD elapsed) {
+    if (reject_type != SERVERCALL_RETRYLATER) return kCancelCall;
+    if (elapsed >= kGiveUpAfterMilliseconds) return kCancelCall;
+    return kRetryDelayMilliseconds;
+}
+
+ComPtr<IMessageFilter> BusyHostFilter::Create() noexcept {
+    ComPtr<IMessageFilter> filter;
+    filter.Attach(new (std::nothrow) BusyHostFilter());
+    return filter;
+}
+
+HRESULT BusyHostFilter::QueryInterface(REFIID iid, void** object) noexcept {
+    if (object == nullptr) return E_POINTER;
+    if (iid != IID_IUnknown && iid != IID_IMessageFilter) {
+        *object = nullptr;
+        return E_NOINTERFACE;
+    }
+    *object = static_cast<IMessageFilter*>(this);
+    AddRef();
+    return S_OK;
+}
+
+ULONG BusyHostFilter::AddRef() noexcept {
+    return static_cast<ULONG>(InterlockedIncrement(&references_));
+}
+
+ULONG BusyHostFilter::Release() noexcept {
+    const LONG left = InterlockedDecrement(&references_);
+    if (left == 0) delete this;
+    return static_cast<ULONG>(left);
+}
+
+// The program serves nothing, so whatever comes in is simply handled.
+DWORD BusyHostFilter::HandleInComingCall(DWORD, HTASK, DWORD, LPINTERFACEINFO) noexcept {
+    return SERVERCALL_ISHANDLED;
+}
+
+DWORD BusyHostFilter::RetryRejectedCall(HTASK, DWORD tick_count, DWORD reject_type) noexcept {
+    return RetryDelay(reject_type, tick_count);
+}
+
+// Window messages that arrive while waiting for the host get the default treatment.
+DWORD BusyHostFilter::MessagePending(HTASK, DWORD, DWORD) noexcept {
+    return PENDINGMSG_WAITDEFPROCESS;
+}
+
+MessageFilterRegistration::MessageFilterRegistration() {
+    const ComPtr<IMessageFilter> filter = BusyHostFilter::Create();
+    status_ = filter ? CoRegisterMessageFilter(filter.Get(), &previous_) : E_OUTOFMEMORY;
+}
+
+MessageFilterRegistration::~MessageFilterRegistration() {
+    if (FAILED(status_)) return;
+    ComPtr<IMessageFilter> ours;
+    CoRegisterMessageFilter(previous_.Get(), &ours);
+}
+
+}  // namespace tolvane::com

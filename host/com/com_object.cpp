@@ -1,0 +1,78 @@
+// The one place that speaks IDispatch: calls by dispatch id, member ids by name, and
+// interface queries.
+#include "host/com/com_object.h"
+
+#include "host/com/dispatch_arguments.h"
+#include "host/com/dispatch_failure.h"
+#include "host/com/resource_owners.h"
+#include "host/com/variant_value.h"
+#include "platform/win32/wide_text.h"
+
+namespace tolvane::com {
+
+using automation::CallKind;
+using automation::DispId;
+using automation::ObjectRef;
+using automation::Outcome;
+using automation::Value;
+using Microsoft::WRL::ComPtr;
+
+namespace {
+
+GUID ToGuid(const automation::InterfaceId& iid) {
+    GUID guid{iid.data1, iid.data2, iid.data3, {}};
+    for (std::size_t at = 0; at < iid.data4.size(); ++at) guid.Data4[at] = iid.data4[at];
+    return guid;
+}
+
+}  // namespace
+
+Outcome<ObjectRef> WrapUnknown(IUnknown* unknown) {
+    if (unknown == nullptr) return ObjectRef();
+    ComPtr<IDispatch> dispatch;
+    const HRESULT status = unknown->QueryInterface(IID_IDispatch, &dispatch);
+    if (FAILED(status)) return HresultFailure(status);
+    return ObjectRef(std::make_unique<ComObject>(std::move(dispatch)));
+}
+
+Outcome<Value> ComObject::Invoke(DispId member, CallKind kind,
+                                 const std::vector<Value>& arguments) {
+    // 1. The arguments, each in a VARIANT of its exact type code.
+    DispatchArguments dispatch_arguments(arguments);
+    if (const auto built = dispatch_arguments.Build(); !built) return built.failure();
+
+    // 2. The call, always with room for the object's exception and the faulty argument.
+    const WORD flags = kind == CallKind::PropertyGet ? DISPATCH_PROPERTYGET : DISPATCH_METHOD;
+    UniqueVariant result;
+    UniqueExcepInfo exception;
+    UINT argument_error = 0;
+    const HRESULT status =
+        dispatch_->Invoke(member, IID_NULL, LOCALE_USER_DEFAULT, flags,
+                          dispatch_arguments.Parameters(), &result, &exception, &argument_error);
+
+    // 3. What the host wrote into by-reference arguments belongs to the caller, failure or not.
+    dispatch_arguments.HandBack();
+    if (FAILED(status)) return DispatchFailure(status, exception);
+
+    // 4. The result as a value; the VARIANT is cleared by its owner.
+    return ToValue(result);
+}
+
+Outcome<DispId> ComObject::MemberId(const std::string& name) {
+    std::wstring wide_name = win32::Widen(name);
+    LPOLESTR names[] = {wide_name.data()};
+    DISPID member = DISPID_UNKNOWN;
+    const HRESULT status =
+        dispatch_->GetIDsOfNames(IID_NULL, names, 1, LOCALE_USER_DEFAULT, &member);
+    if (FAILED(status)) return HresultFailure(status);
+    return static_cast<DispId>(member);
+}
+
+Outcome<ObjectRef> ComObject::QueryInterface(const automation::InterfaceId& iid) {
+    ComPtr<IUnknown> typed;
+    const HRESULT status = dispatch_->QueryInterface(ToGuid(iid), &typed);
+    if (FAILED(status)) return HresultFailure(status);
+    return WrapUnknown(typed.Get());
+}
+
+}  // namespace tolvane::com

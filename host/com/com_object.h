@@ -1,0 +1,32 @@
+// A host object on real COM: late-bound calls through its IDispatch.
+#pragma once
+
+#include <windows.h>
+#include <wrl/client.h>
+
+#include "host/automation/object.h"
+#include "host/automation/value.h"
+
+namespace tolvane::com {
+
+class ComObject final : public automation::Object {
+  public:
+    explicit ComObject(Microsoft::WRL::ComPtr<IDispatch> dispatch)
+        : dispatch_(std::move(dispatch)) {}
+
+    automation::Outcome<automation::Value> Invoke(
+        automation::DispId member, automation::CallKind kind,
+        const std::vector<automation::Value>& arguments) override;
+    automation::Outcome<automation::DispId> MemberId(const std::string& name) override;
+    automation::Outcome<automation::ObjectRef> QueryInterface(
+        const automation::InterfaceId& iid) override;
+
+  private:
+    Microsoft::WRL::ComPtr<IDispatch> dispatch_;
+};
+
+// The object behind an interface pointer, reached through its IDispatch; a null pointer is an
+// empty reference.
+automation::Outcome<automation::ObjectRef> WrapUnknown(IUnknown* unknown);
+
+}  // namespace tolvane::com

@@ -1,0 +1,91 @@
+// Building DISPPARAMS: every argument in a VARIANT of its own type code, in reverse order.
+#include "host/com/dispatch_arguments.h"
+
+#include "host/com/com_host_array.h"
+#include "platform/win32/wide_text.h"
+
+namespace tolvane::com {
+
+using automation::Failure;
+using automation::Status;
+using automation::Value;
+using automation::VarType;
+namespace failure_numbers = automation::failure_numbers;
+
+DispatchArguments::DispatchArguments(const std::vector<Value>& arguments)
+    : arguments_(arguments), variants_(arguments.size()) {
+    // The VARIANTs point into these slots, so they must never move once placed.
+    integers_.reserve(arguments.size());
+    arrays_.reserve(arguments.size());
+}
+
+Status DispatchArguments::Build() {
+    // IDispatch::Invoke takes its arguments last first: rgvarg[0] is the last parameter.
+    const std::size_t count = arguments_.size();
+    for (std::size_t position = 0; position < count; ++position) {
+        const Status placed = Place(arguments_[position], variants_[count - 1 - position]);
+        if (!placed) return placed;
+    }
+    parameters_.rgvarg = count == 0 ? nullptr : variants_.data();
+    parameters_.cArgs = static_cast<UINT>(count);
+    return {};
+}
+
+Status DispatchArguments::Place(const Value& value, VARIANT& variant) {
+    switch (value.type()) {
+        case VarType::Empty:
+            return {};
+        case VarType::Int16:
+            V_VT(&variant) = VT_I2;
+            V_I2(&variant) = value.as<std::int16_t>();
+            return {};
+        case VarType::Int32:
+            V_VT(&variant) = VT_I4;
+            V_I4(&variant) = value.as<std::int32_t>();
+            return {};
+        case VarType::Double:
+            V_VT(&variant) = VT_R8;
+            V_R8(&variant) = value.as<double>();
+            return {};
+        case VarType::Boolean:
+            V_VT(&variant) = VT_BOOL;
+            V_BOOL(&variant) = value.as<bool>() ? VARIANT_TRUE : VARIANT_FALSE;
+            return {};
+        case VarType::Text: {
+            const std::wstring text = win32::Widen(value.as<std::string>());
+            const BSTR copy = SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
+            if (copy == nullptr) return Failure{static_cast<std::int32_t>(E_OUTOFMEMORY), {}};
+            V_VT(&variant) = VT_BSTR;
+            V_BSTR(&variant) = copy;
+            return {};
+        }
+        case VarType::Int32Ref: {
+            std::int32_t* const caller = value.as<std::int32_t*>();
+            integers_.push_back({caller, *caller});
+            V_VT(&variant) = VT_BYREF | VT_I4;
+            V_I4REF(&variant) = &integers_.back().local;
+            return {};
+        }
+        case VarType::DoubleRef:
+            V_VT(&variant) = VT_BYREF | VT_R8;
+            V_R8REF(&variant) = value.as<double*>();
+            return {};
+        case VarType::DoubleArrayRef:
+            arrays_.push_back({value.as<automation::DoubleArraySlot*>(), UniqueSafeArray()});
+            V_VT(&variant) = VT_BYREF | VT_ARRAY | VT_R8;
+            V_ARRAYREF(&variant) = arrays_.back().local.put();
+            return {};
+        case VarType::Object:
+            break;
+    }
+    return Failure{failure_numbers::kTypeMismatch, {}};
+}
+
+void DispatchArguments::HandBack() {
+    for (IntegerSlot& slot : integers_) *slot.caller = slot.local;
+    for (ArraySlot& slot : arrays_) {
+        if (slot.local) *slot.caller = std::make_unique<ComHostArray>(std::move(slot.local));
+    }
+}
+
+}  // namespace tolvane::com

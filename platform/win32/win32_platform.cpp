@@ -1,0 +1,53 @@
+// Notices and the prompt as modal windows of their own. They have no owner: the program has
+// no window, and the host's window belongs to another process, whose input queue an owned
+// window would share, so that a busy host would freeze the notice as well. Instead each is
+// topmost and asks for the foreground, which Windows grants to a program the user has just
+// started from the host; were it refused, topmost still keeps it above the host's window.
+#include "platform/win32/win32_platform.h"
+
+#include <windows.h>
+
+#include "platform/win32/input_dialog.h"
+#include "platform/win32/number_reading.h"
+#include "platform/win32/wide_text.h"
+
+namespace tolvane::win32 {
+
+using automation::Failure;
+
+namespace {
+
+Failure LastError() { return {static_cast<std::int32_t>(HRESULT_FROM_WIN32(GetLastError())), {}}; }
+
+}  // namespace
+
+automation::Status Win32Platform::ShowNotice(const std::string& text, platform::NoticeKind kind,
+                                             const std::string& caption) {
+    const UINT icon = kind == platform::NoticeKind::Error ? MB_ICONSTOP : MB_ICONINFORMATION;
+    const UINT style = MB_OK | icon | MB_SETFOREGROUND | MB_TOPMOST;
+    if (MessageBoxW(nullptr, Widen(text).c_str(), Widen(caption).c_str(), style) == 0) {
+        return LastError();
+    }
+    return {};
+}
+
+automation::Outcome<std::string> Win32Platform::AskText(const std::string& prompt,
+                                                        const std::string& caption) {
+    InputDialog dialog(Widen(prompt), Widen(caption));
+    switch (dialog.DoModal(nullptr)) {
+        case IDOK:
+            return Narrow(dialog.text());
+        case IDCANCEL:
+            return std::string();
+        case IDABORT:
+            return Failure{static_cast<std::int32_t>(E_OUTOFMEMORY), {}};
+        default:
+            return LastError();
+    }
+}
+
+automation::Outcome<double> Win32Platform::ParseNumber(const std::string& text) {
+    return ReadNumber(text, wording_);
+}
+
+}  // namespace tolvane::win32
