@@ -1,0 +1,165 @@
+// The conversions of host values: rounding, range, booleans, text and type mismatches.
+#include "host/automation/conversions.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <optional>
+
+#include "edition/edition_profile.h"
+
+namespace tolvane::unit {
+namespace {
+
+using automation::Value;
+namespace failure_numbers = automation::failure_numbers;
+
+const automation::Wording& English() { return edition::EnglishProfile().AutomationWording; }
+
+// What a conversion should give: a value, or a failure with this number.
+struct Expected {
+    std::optional<std::int32_t> value;
+    std::int32_t failure_number = 0;
+};
+Expected Yields(std::int32_t value) { return {value, 0}; }
+Expected FailsWith(std::int32_t number) { return {std::nullopt, number}; }
+
+struct Case {
+    const char* name;
+    Value (*make)();
+    Expected expected;
+};
+
+template <typename T>
+void ExpectOutcome(const automation::Outcome<T>& outcome, const Expected& expected) {
+    if (expected.value) {
+        ASSERT_TRUE(outcome.ok()) << outcome.failure().description;
+        EXPECT_EQ(static_cast<std::int32_t>(outcome.value()), *expected.value);
+        return;
+    }
+    ASSERT_FALSE(outcome.ok());
+    EXPECT_EQ(outcome.failure().number, expected.failure_number);
+    const std::string wording = expected.failure_number == failure_numbers::kOverflow
+                                    ? English().OutOfRange
+                                    : English().TypeMismatch;
+    EXPECT_EQ(outcome.failure().description, wording);
+}
+
+const double kNaN = std::numeric_limits<double>::quiet_NaN();
+const double kInfinity = std::numeric_limits<double>::infinity();
+
+TEST(ToInt32, RoundsHalfToEvenAndFailsOutsideTheRange) {
+    const Case cases[] = {
+        {"empty", [] { return Value(); }, Yields(0)},
+        {"int16", [] { return Value(std::int16_t{-5}); }, Yields(-5)},
+        {"int32 max", [] { return Value(std::int32_t{2147483647}); }, Yields(2147483647)},
+        {"0.5", [] { return Value(0.5); }, Yields(0)},
+        {"1.5", [] { return Value(1.5); }, Yields(2)},
+        {"2.5", [] { return Value(2.5); }, Yields(2)},
+        {"-2.5", [] { return Value(-2.5); }, Yields(-2)},
+        {"-3.5", [] { return Value(-3.5); }, Yields(-4)},
+        {"2.6", [] { return Value(2.6); }, Yields(3)},
+        {"just below max", [] { return Value(2147483647.4); }, Yields(2147483647)},
+        {"rounds above max", [] { return Value(2147483647.5); },
+         FailsWith(failure_numbers::kOverflow)},
+        {"rounds to min", [] { return Value(-2147483648.5); }, Yields(-2147483647 - 1)},
+        {"below min", [] { return Value(-2147483649.0); }, FailsWith(failure_numbers::kOverflow)},
+        {"infinity", [] { return Value(kInfinity); }, FailsWith(failure_numbers::kOverflow)},
+        {"NaN", [] { return Value(kNaN); }, FailsWith(failure_numbers::kTypeMismatch)},
+        {"true", [] { return Value(true); }, Yields(-1)},
+        {"false", [] { return Value(false); }, Yields(0)},
+        {"text with blanks", [] { return Value(" 42 "); }, Yields(42)},
+        {"text 2.5", [] { return Value("2.5"); }, Yields(2)},
+        {"text True", [] { return Value("True"); }, Yields(-1)},
+        {"text too large", [] { return Value("3e9"); }, FailsWith(failure_numbers::kOverflow)},
+        {"empty text", [] { return Value(""); }, FailsWith(failure_numbers::kTypeMismatch)},
+        {"letters", [] { return Value("many"); }, FailsWith(failure_numbers::kTypeMismatch)},
+        {"object", [] { return Value(automation::ObjectRef{}); },
+         FailsWith(failure_numbers::kTypeMismatch)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ExpectOutcome(automation::ToInt32(c.make(), English()), c.expected);
+    }
+}
+
+TEST(ToInt32, ByReferenceSlotsAreNoNumbers) {
+    double variable = 3;
+    EXPECT_EQ(automation::ToInt32(Value(&variable), English()).failure().number,
+              failure_numbers::kTypeMismatch);
+}
+
+TEST(ToInt16, FailsOutsideSixteenSignedBits) {
+    const std::pair<std::int32_t, Expected> cases[] = {
+        {32767, Yields(32767)},
+        {-32768, Yields(-32768)},
+        {32768, FailsWith(failure_numbers::kOverflow)},
+        {-32769, FailsWith(failure_numbers::kOverflow)},
+        {40000, FailsWith(failure_numbers::kOverflow)},
+    };
+    for (const auto& [input, expected] : cases) {
+        SCOPED_TRACE(input);
+        ExpectOutcome(automation::ToInt16(input, English()), expected);
+    }
+}
+
+TEST(ToBoolean, AnyNonZeroNumberIsTrue) {
+    const Case cases[] = {
+        {"empty", [] { return Value(); }, Yields(false)},
+        {"zero", [] { return Value(std::int32_t{0}); }, Yields(false)},
+        {"two", [] { return Value(std::int32_t{2}); }, Yields(true)},
+        {"small double", [] { return Value(0.1); }, Yields(true)},
+        {"negative zero", [] { return Value(-0.0); }, Yields(false)},
+        {"boolean true", [] { return Value(true); }, Yields(true)},
+        {"text True", [] { return Value("True"); }, Yields(true)},
+        {"text False", [] { return Value("False"); }, Yields(false)},
+        {"text 0", [] { return Value("0"); }, Yields(false)},
+        {"text yes", [] { return Value("yes"); }, FailsWith(failure_numbers::kTypeMismatch)},
+        {"object", [] { return Value(automation::ObjectRef{}); },
+         FailsWith(failure_numbers::kTypeMismatch)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ExpectOutcome(automation::ToBoolean(c.make(), English()), c.expected);
+    }
+}
+
+TEST(EqualsNumber, ComparesNumericallyAndFailsForWhatIsNoNumber) {
+    struct Comparison {
+        const char* name;
+        Value (*make)();
+        std::int32_t number;
+        Expected expected;
+    };
+    const Comparison cases[] = {
+        {"int32 1", [] { return Value(std::int32_t{1}); }, 1, Yields(true)},
+        {"int16 4", [] { return Value(std::int16_t{4}); }, 4, Yields(true)},
+        {"double 1", [] { return Value(1.0); }, 1, Yields(true)},
+        {"double near 1", [] { return Value(1.0000001); }, 1, Yields(false)},
+        {"int32 3", [] { return Value(std::int32_t{3}); }, 1, Yields(false)},
+        {"empty and 0", [] { return Value(); }, 0, Yields(true)},
+        {"empty and 1", [] { return Value(); }, 1, Yields(false)},
+        {"empty and 4", [] { return Value(); }, 4, Yields(false)},
+        {"text 4", [] { return Value("4"); }, 4, Yields(true)},
+        {"true and -1", [] { return Value(true); }, -1, Yields(true)},
+        {"letters", [] { return Value("part"); }, 1, FailsWith(failure_numbers::kTypeMismatch)},
+        {"NaN", [] { return Value(kNaN); }, 1, FailsWith(failure_numbers::kTypeMismatch)},
+        {"object", [] { return Value(automation::ObjectRef{}); }, 1,
+         FailsWith(failure_numbers::kTypeMismatch)},
+    };
+    for (const Comparison& c : cases) {
+        SCOPED_TRACE(c.name);
+        ExpectOutcome(automation::EqualsNumber(c.make(), c.number, English()), c.expected);
+    }
+}
+
+TEST(Conversions, FailuresAreWordedInTheEditionsLanguage) {
+    const auto& german = edition::GermanProfile().AutomationWording;
+    EXPECT_EQ(automation::ToInt16(40000, german).failure().description, german.OutOfRange);
+    EXPECT_EQ(automation::ToInt32(Value("viele"), german).failure().description,
+              german.TypeMismatch);
+}
+
+}  // namespace
+}  // namespace tolvane::unit

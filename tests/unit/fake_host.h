@@ -1,0 +1,122 @@
+// A small hand-written host for the core's unit tests: named objects that answer members with
+// scripted replies, a log of every call in readable form, switches for failures, and counts of
+// the references and host arrays the program still holds.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "host/automation/object.h"
+#include "host/automation/value.h"
+
+namespace tolvane::unit {
+
+using automation::CallKind;
+using automation::DispId;
+using automation::Failure;
+using automation::InterfaceId;
+using automation::ObjectRef;
+using automation::Outcome;
+using automation::Value;
+using automation::VarType;
+
+using Arguments = std::vector<Value>;
+using Reply = std::function<Outcome<Value>(const Arguments&)>;
+// Picks the calls a fault applies to: the arguments and the call's number (1 for the first
+// call of that member on that object).
+using Selector = std::function<bool(const Arguments&, int call_number)>;
+
+Selector Always();
+Selector OnCall(int call_number);
+Selector AtIndex(std::int16_t index);  // the 16-bit index of a list item call
+
+// Replies that hand back a plain value.
+template <typename T>
+Reply Gives(T value) {
+    return [value](const Arguments&) -> Outcome<Value> { return Value(value); };
+}
+Reply GivesEmptyReference();
+Reply GivesNothing();  // success without a value
+Reply Fails(Failure failure);
+
+class FakeHost : public automation::RunningObjects {
+public:
+    // The id the fake hands out for a member called by name; the same name, the same id.
+    DispId IdOf(const std::string& member_name);
+
+    // Scripts how an object answers a member; an unscripted member is missing.
+    void Answer(const std::string& object, DispId member, Reply reply);
+    void Answer(const std::string& object, const std::string& member_name, Reply reply);
+    // Makes the selected calls of a member fail before the object's own answer is asked.
+    void Fail(const std::string& object, DispId member, Failure failure, Selector when = Always());
+    void Fail(const std::string& object, const std::string& member_name, Failure failure,
+              Selector when = Always());
+    void Refuse(const std::string& object, const InterfaceId& iid, Failure failure);
+
+    // What Find of the host's class name gives: a reference to the object, or the failure.
+    void Run(const std::string& object) { running_ = object; }
+    void FailFind(Failure failure) { find_failure_ = std::move(failure); }
+
+    // A new reference to an object, counted as held until it is destroyed.
+    ObjectRef Ref(const std::string& object);
+    Reply RefTo(const std::string& object);
+    // A new host array, counted as alive until it is destroyed.
+    automation::DoubleArraySlot NewArray();
+
+    Outcome<ObjectRef> Find(const std::string& class_name) override;
+
+    // One line per call: "T1 get 38", "top call 0 (Int16 2)", "doc id Name",
+    // "item as Occurrence", "find SolidEdge.Application".
+    const std::vector<std::string>& log() const { return log_; }
+    // The lines of calls on the given objects only.
+    std::vector<std::string> LogOf(const std::set<std::string>& objects) const;
+    int CountOf(const std::string& line) const;
+    void ClearLog() { log_.clear(); }
+
+    int live_references() const { return live_references_; }
+    int live_arrays() const { return live_arrays_; }
+    // The objects whose references were released, in order.
+    const std::vector<std::string>& releases() const { return releases_; }
+
+private:
+    class FakeObject;
+    class FakeArray;
+    struct Fault {
+        DispId member;
+        Failure failure;
+        Selector when;
+    };
+    struct Object {
+        std::map<DispId, Reply> replies;
+        std::vector<Fault> faults;
+        std::vector<std::pair<InterfaceId, Failure>> refusals;
+        std::map<DispId, int> calls;
+    };
+
+    Outcome<Value> Invoke(const std::string& object, DispId member, CallKind kind,
+                          const Arguments& arguments);
+    Outcome<DispId> MemberId(const std::string& object, const std::string& name);
+    Outcome<ObjectRef> QueryInterface(const std::string& object, const InterfaceId& iid);
+    std::string MemberText(DispId member) const;
+
+    std::map<std::string, Object> objects_;
+    std::map<std::string, DispId> named_ids_;
+    std::string running_;
+    Failure find_failure_;
+    std::vector<std::string> log_;
+    std::vector<std::string> releases_;
+    int live_references_ = 0;
+    int live_arrays_ = 0;
+};
+
+// The reading name of a type code, as the log writes it: "Int16", "DoubleRef", "ArrayRef".
+std::string TypeName(VarType type);
+// True when every by-reference argument points at its own variable holding 0 or no array.
+bool StartsFromZero(const Arguments& arguments);
+
+}  // namespace tolvane::unit

@@ -1,0 +1,54 @@
+// The fake platform's notices, prompts and number reading.
+#include "tests/unit/fake_platform.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+
+namespace tolvane::unit {
+
+namespace {
+const automation::Failure kNotANumber{automation::failure_numbers::kTypeMismatch, "not a number"};
+const automation::Failure kNoticeFailed{automation::failure_numbers::kUnspecified,
+                                        "no message box"};
+}  // namespace
+
+std::string ErrorNotice(const std::string& caption, const std::string& text) {
+    return "error [" + caption + "] " + text;
+}
+
+std::string InfoNotice(const std::string& caption, const std::string& text) {
+    return "information [" + caption + "] " + text;
+}
+
+std::string Prompt(const std::string& caption, const std::string& text) {
+    return "prompt [" + caption + "] " + text;
+}
+
+automation::Status FakePlatform::ShowNotice(const std::string& text, platform::NoticeKind kind,
+                                            const std::string& caption) {
+    events_.push_back(kind == platform::NoticeKind::Error ? ErrorNotice(caption, text)
+                                                          : InfoNotice(caption, text));
+    if (notices_fail) return kNoticeFailed;
+    return {};
+}
+
+automation::Outcome<std::string> FakePlatform::AskText(const std::string& prompt,
+                                                       const std::string& caption) {
+    events_.push_back(Prompt(caption, prompt));
+    if (answers.empty()) return std::string();
+    const std::optional<std::string> answer = answers.front();
+    answers.pop_front();
+    return answer.value_or(std::string());
+}
+
+automation::Outcome<double> FakePlatform::ParseNumber(const std::string& text) {
+    if (text.empty()) return kNotANumber;
+    char* end = nullptr;
+    errno = 0;
+    const double number = std::strtod(text.c_str(), &end);
+    if (*end != '\0' || errno == ERANGE || !std::isfinite(number)) return kNotANumber;
+    return number;
+}
+
+}  // namespace tolvane::unit

@@ -1,0 +1,39 @@
+// A platform for the core's unit tests: records every notice and prompt in order, answers the
+// prompts from a script and reads numbers in the C locale.
+#pragma once
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+
+namespace tolvane::unit {
+
+class FakePlatform : public platform::Platform {
+public:
+    // One answer per prompt, in order; an absent answer, or none left, is Cancel.
+    std::deque<std::optional<std::string>> answers;
+    // Makes every notice fail to show, as a message box that cannot be created.
+    bool notices_fail = false;
+
+    // "error [Error] text", "information [Tolvane] text", "prompt [caption] text".
+    const std::vector<std::string>& events() const { return events_; }
+
+    automation::Status ShowNotice(const std::string& text, platform::NoticeKind kind,
+                                  const std::string& caption) override;
+    automation::Outcome<std::string> AskText(const std::string& prompt,
+                                             const std::string& caption) override;
+    automation::Outcome<double> ParseNumber(const std::string& text) override;
+
+private:
+    std::vector<std::string> events_;
+};
+
+// The event lines as the fake writes them.
+std::string ErrorNotice(const std::string& caption, const std::string& text);
+std::string InfoNotice(const std::string& caption, const std::string& text);
+std::string Prompt(const std::string& caption, const std::string& text);
+
+}  // namespace tolvane::unit

@@ -1,0 +1,37 @@
+// The procedures wired to the fake host and the fake platform, for one edition.
+#pragma once
+
+#include <string>
+
+#include "edition/edition_profile.h"
+#include "host/host_link.h"
+#include "tests/unit/fake_assembly.h"
+#include "tests/unit/fake_host.h"
+#include "tests/unit/fake_platform.h"
+#include "updater/module1.h"
+
+namespace tolvane::unit {
+
+struct Harness {
+    explicit Harness(const edition::EditionProfile& edition)
+        : profile(edition),
+          link(host, edition.AutomationWording),
+          module(link, platform, edition) {}
+
+    FakeHost host;
+    FakeAssembly assembly{host};
+    FakePlatform platform;
+    const edition::EditionProfile& profile;
+    host::HostLink link;
+    updater::Module1 module;
+};
+
+// Names the instances of an edition-parameterised test after the edition's title.
+struct EditionName {
+    template <typename ParamInfo>
+    std::string operator()(const ParamInfo& info) const {
+        return info.param->AppTitle;
+    }
+};
+
+}  // namespace tolvane::unit
