@@ -12,7 +12,7 @@ using nlohmann::json;
 namespace {
 
 class Reader {
-  public:
+public:
     explicit Reader(std::string path) : path_(std::move(path)) {}
 
     [[noreturn]] void Fail(const std::string& fault) const {
@@ -94,7 +94,7 @@ class Reader {
         }
     }
 
-  private:
+private:
     // nlohmann's messages start with a tag such as "[json.exception.parse_error.101] ".
     static std::string WithoutTag(const std::string& message) {
         const auto end = message.find("] ");

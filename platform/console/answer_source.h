@@ -10,39 +10,43 @@
 namespace tolvane::platform {
 
 class AnswerSource {
-  public:
+public:
     virtual ~AnswerSource() = default;
     // The text confirmed with OK, or nothing for Cancel.
     virtual std::optional<std::string> NextAnswer() = 0;
-    // Whether the answer comes without typing, so that the console shows it itself.
-    virtual bool IsScripted() const = 0;
+    // Whether the answer is on the screen already, typed and echoed by the terminal; the
+    // console shows every other answer itself.
+    virtual bool IsOnScreen() const = 0;
 };
 
 // Answers given in advance, one per prompt in order; when they run out, every prompt is
 // cancelled.
 class ScriptedAnswers : public AnswerSource {
-  public:
+public:
     explicit ScriptedAnswers(std::vector<std::optional<std::string>> answers)
         : answers_(std::move(answers)) {}
 
     std::optional<std::string> NextAnswer() override;
-    bool IsScripted() const override { return true; }
+    bool IsOnScreen() const override { return false; }
 
-  private:
+private:
     std::vector<std::optional<std::string>> answers_;
     std::size_t next_ = 0;
 };
 
-// One line typed at the terminal per prompt; the end of the input cancels.
+// One line of input per prompt, typed at the terminal or piped; the end of the input cancels.
 class TerminalAnswers : public AnswerSource {
-  public:
-    explicit TerminalAnswers(std::istream& input) : input_(input) {}
+public:
+    // interactive: the input is a terminal that echoes what is typed.
+    TerminalAnswers(std::istream& input, bool interactive)
+        : input_(input), interactive_(interactive) {}
 
     std::optional<std::string> NextAnswer() override;
-    bool IsScripted() const override { return false; }
+    bool IsOnScreen() const override { return interactive_; }
 
-  private:
+private:
     std::istream& input_;
+    bool interactive_;
 };
 
 }  // namespace tolvane::platform

@@ -42,8 +42,8 @@ std::optional<std::string> ConsolePlatform::Ask(const std::string& prompt,
     PrintBlock("prompt", caption, prompt);
     output_ << kIndent << "> " << std::flush;
     auto answer = answers_.NextAnswer();
-    // A typed answer is already on the screen, followed by its line break.
-    if (answers_.IsScripted() || !answer) output_ << answer.value_or("[Cancel]") << '\n';
+    // A typed answer is on the screen already, followed by its line break.
+    if (!answers_.IsOnScreen() || !answer) output_ << answer.value_or("[Cancel]") << '\n';
     output_ << '\n' << std::flush;
     return answer;
 }

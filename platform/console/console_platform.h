@@ -13,7 +13,7 @@
 namespace tolvane::platform {
 
 class ConsolePlatform : public Platform {
-  public:
+public:
     // locale is "en-US" or "de-DE"; any other throws std::invalid_argument.
     ConsolePlatform(const automation::Wording& wording, const std::string& locale,
                     AnswerSource& answers, std::ostream& output);
@@ -29,7 +29,7 @@ class ConsolePlatform : public Platform {
     // Cancel.
     std::optional<std::string> Ask(const std::string& prompt, const std::string& caption);
 
-  private:
+private:
     void PrintBlock(const std::string& label, const std::string& caption, const std::string& text);
 
     const automation::Wording& wording_;

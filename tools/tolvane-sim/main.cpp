@@ -1,5 +1,7 @@
 // tolvane-sim: one run of the program on the simulated host described by a scenario file,
 // optionally written out as a transcript and checked against the scenario's expectations.
+#include <unistd.h>
+
 #include <cstddef>
 #include <fstream>
 #include <iostream>
@@ -59,7 +61,8 @@ int Run(const tolvane::tools::RunOptions& options) {
     if (options.check && !scenario.expect) {
         throw ScenarioError(scenario.path + ": has no \"expect\" to check against");
     }
-    const RunResult result = tolvane::tools::RunScenario(scenario, std::cin, std::cout);
+    const tolvane::tools::Terminal terminal{std::cin, isatty(STDIN_FILENO) == 1};
+    const RunResult result = tolvane::tools::RunScenario(scenario, terminal, std::cout);
     if (options.transcript_path) WriteTranscript(*options.transcript_path, result.events);
     return Verdict(scenario, result, options.check);
 }

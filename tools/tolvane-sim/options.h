@@ -13,7 +13,7 @@ inline constexpr char kUsage[] =
 
 // A command line that cannot be used; what() says why.
 class UsageError : public std::runtime_error {
-  public:
+public:
     using std::runtime_error::runtime_error;
 };
 

@@ -9,7 +9,7 @@
 namespace tolvane::tools {
 
 class RecordingPlatform : public platform::Platform {
-  public:
+public:
     RecordingPlatform(platform::ConsolePlatform& console, sim::Transcript& transcript)
         : console_(console), transcript_(transcript) {}
 
@@ -19,7 +19,7 @@ class RecordingPlatform : public platform::Platform {
                                              const std::string& caption) override;
     automation::Outcome<double> ParseNumber(const std::string& text) override;
 
-  private:
+private:
     platform::ConsolePlatform& console_;
     sim::Transcript& transcript_;
 };

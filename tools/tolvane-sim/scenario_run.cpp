@@ -20,14 +20,17 @@ const edition::EditionProfile& ProfileOf(const std::string& edition) {
 }
 
 std::unique_ptr<platform::AnswerSource> AnswersFor(const sim::Scenario& scenario,
-                                                   std::istream& terminal) {
-    if (scenario.answers.empty()) return std::make_unique<platform::TerminalAnswers>(terminal);
+                                                   const Terminal& terminal) {
+    if (scenario.answers.empty()) {
+        return std::make_unique<platform::TerminalAnswers>(terminal.input, terminal.interactive);
+    }
     return std::make_unique<platform::ScriptedAnswers>(scenario.answers);
 }
 
 }  // namespace
 
-RunResult RunScenario(const sim::Scenario& scenario, std::istream& terminal, std::ostream& output) {
+RunResult RunScenario(const sim::Scenario& scenario, const Terminal& terminal,
+                      std::ostream& output) {
     const edition::EditionProfile& profile = ProfileOf(scenario.edition);
     sim::Transcript transcript;
     sim::SimulatedHost host(scenario.host, scenario.path, transcript);

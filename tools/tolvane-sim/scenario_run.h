@@ -18,9 +18,17 @@ struct RunResult {
     std::vector<std::string> call_violations;  // calls the host received in a wrong form
 };
 
+// Where prompts get their answers when the scenario has none: the lines of `input`, which
+// is interactive when a person types them at a terminal that echoes them.
+struct Terminal {
+    std::istream& input;
+    bool interactive = false;
+};
+
 // Runs Main once in the scenario's edition and locale. Prompts take the scenario's answers,
-// or lines read from `terminal` when it has none; notices and prompts are printed to
-// `output`. Throws ScenarioError for a host the scenario describes wrongly.
-RunResult RunScenario(const sim::Scenario& scenario, std::istream& terminal, std::ostream& output);
+// or lines from the terminal when it has none; notices and prompts are printed to `output`.
+// Throws ScenarioError for a host the scenario describes wrongly.
+RunResult RunScenario(const sim::Scenario& scenario, const Terminal& terminal,
+                      std::ostream& output);
 
 }  // namespace tolvane::tools

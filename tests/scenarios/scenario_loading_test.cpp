@@ -1,0 +1,94 @@
+// Reading scenario files: the defaults, and the one-line fault for a file that cannot be used.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "sim/scenario.h"
+
+namespace {
+
+using tolvane::sim::LoadScenario;
+using tolvane::sim::ScenarioError;
+
+std::string Written(const std::string& name, const std::string& content) {
+    const std::string path = testing::TempDir() + name;
+    std::ofstream(path, std::ios::binary) << content;
+    return path;
+}
+
+// The fault LoadScenario reports for the file, or "loaded" when it reports none.
+std::string FaultOf(const std::string& path) {
+    try {
+        LoadScenario(path);
+        return "loaded";
+    } catch (const ScenarioError& error) {
+        return error.what();
+    }
+}
+
+TEST(LoadScenario, FillsInTheDefaults) {
+    const auto scenario = LoadScenario(Written("defaults.json", R"({"host": {}})"));
+    EXPECT_EQ(scenario.edition, "english");
+    EXPECT_EQ(scenario.locale, "en-US");
+    EXPECT_TRUE(scenario.answers.empty());
+    EXPECT_FALSE(scenario.expect.has_value());
+}
+
+TEST(LoadScenario, ReadsEveryField) {
+    const auto scenario = LoadScenario(Written("full.json", R"({
+        "description": "all of it", "edition": "german", "locale": "de-DE",
+        "host": {"running": false}, "answers": ["2,5", null],
+        "expect": [{"prompt": {"caption": "c", "text": "t", "answer": null}},
+                   {"compute": {"document": "D.par", "density": 2.5}},
+                   {"notice": {"kind": "error", "caption": "c", "text": "t"}}]})"));
+    EXPECT_EQ(scenario.edition, "german");
+    EXPECT_EQ(scenario.locale, "de-DE");
+    EXPECT_EQ(scenario.host, nlohmann::json({{"running", false}}));
+    ASSERT_EQ(scenario.answers.size(), 2u);
+    EXPECT_EQ(scenario.answers[0], "2,5");
+    EXPECT_EQ(scenario.answers[1], std::nullopt);
+    ASSERT_TRUE(scenario.expect.has_value());
+    EXPECT_EQ(scenario.expect->size(), 3u);
+}
+
+TEST(LoadScenario, NamesTheFileAndTheFault) {
+    struct Case {
+        const char* content;
+        const char* fault;
+    };
+    const Case cases[] = {
+        {R"({"host": {})", ": bad JSON: parse error at line 1, column 12"},
+        {R"([1, 2])", ": a scenario is a JSON object"},
+        {R"({"host": {}, "answer": ["1"]})", ": unknown field \"answer\""},
+        {R"({"host": {}, "edition": "french"})", ": \"edition\" must be \"english\" or \"german\""},
+        {R"({"host": {}, "locale": "fr-FR"})", ": \"locale\" must be \"en-US\" or \"de-DE\""},
+        {R"({"edition": "german"})", ": \"host\" must be an object"},
+        {R"({"host": {}, "answers": "1"})", ": \"answers\" must be a list"},
+        {R"({"host": {}, "answers": ["1", 2]})", ": answer 2 must be a text or null"},
+        {R"({"host": {}, "expect": {}})", ": \"expect\" must be a list of events"},
+        {R"({"host": {}, "expect": [{"notise": {}}]})",
+         ": expected event 1: unknown event \"notise\""},
+        {R"({"host": {}, "expect": [{"notice": {"kind": "warning", "caption": "", "text": ""}}]})",
+         ": expected event 1: notice: \"kind\" must be \"error\" or \"information\""},
+        {R"({"host": {}, "expect": [{"prompt": {"caption": "", "text": ""}}]})",
+         ": expected event 1: prompt: \"answer\" is missing"},
+        {R"({"host": {}, "expect": [{"compute": {"document": "D", "density": "1"}}]})",
+         ": expected event 1: compute: \"density\" must be a number"},
+        {R"({"host": {}, "expect": [{"notice": {"kind": "error", "caption": "", "text": "", "icon": 16}}]})",
+         ": expected event 1: notice: unknown field \"icon\""},
+    };
+    for (const Case& c : cases) {
+        const std::string path = Written("faulty.json", c.content);
+        const std::string fault = FaultOf(path);
+        EXPECT_EQ(fault.rfind(path + c.fault, 0), 0u) << c.content << "\n gave: " << fault;
+        EXPECT_EQ(fault.find('\n'), std::string::npos) << fault;
+    }
+}
+
+TEST(LoadScenario, ReportsAMissingFile) {
+    const std::string path = testing::TempDir() + "no-such-scenario.json";
+    EXPECT_EQ(FaultOf(path), path + ": cannot be read");
+}
+
+}  // namespace
