@@ -1,0 +1,188 @@
+// Calls that do not fit a member's contract: wrong member, call kind, argument count, argument
+// type or by-reference slot. Each fails and leaves one line in the host's violations.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "tests/sim/sim_rig.h"
+
+namespace tolvane::sim::testing {
+namespace {
+
+using automation::CallKind;
+using automation::DispId;
+using host::Level;
+namespace failure_numbers = automation::failure_numbers;
+namespace members = host::members;
+
+const nlohmann::json kHost = R"({
+  "active": "Top.asm",
+  "documents": {
+    "Top.asm": {"kind": 3, "occurrences": [{"document": "Sub.asm"}]},
+    "Sub.asm": {"kind": 3, "occurrences": [{"document": "Bolt.par"}]},
+    "Bolt.par": {"kind": 1, "user_defined": true}
+  }})"_json;
+
+class FilledArray : public automation::HostArray {
+public:
+    std::size_t size() const override { return 1; }
+};
+
+template <typename... T>
+std::vector<Value> Values(T... values) {
+    std::vector<Value> list;
+    (list.emplace_back(values), ...);
+    return list;
+}
+
+DispId NamedMember(SimRig& rig, const char* name) {
+    return Must(rig.DocumentAt("1/1")->MemberId(name));
+}
+
+TEST(CallChecks, CallsThatBreakTheContractFailAndAreRecorded) {
+    struct Case {
+        const char* call;
+        std::function<ObjectRef(SimRig&)> object;
+        std::function<DispId(SimRig&)> member;
+        CallKind kind;
+        std::function<std::vector<Value>(PropertyArguments&)> arguments;
+        std::int32_t number;
+        const char* violation;
+    };
+    const auto application = [](SimRig& rig) { return rig.Application(); };
+    const auto top_list = [](SimRig& rig) { return rig.TopList(); };
+    const auto nested_list = [](SimRig& rig) {
+        return Must(rig.link.NestedList(rig.Occurrence("1"), Level::Top));
+    };
+    const auto top_occurrence = [](SimRig& rig) { return rig.Occurrence("1"); };
+    const auto nested_occurrence = [](SimRig& rig) { return rig.Occurrence("1/1"); };
+    const auto part = [](SimRig& rig) { return rig.DocumentAt("1/1"); };
+    const auto model = [](SimRig& rig) { return rig.ModelAt("1/1"); };
+    const auto id = [](DispId member) { return [member](SimRig&) { return member; }; };
+    const auto named = [](const char* name) {
+        return [name](SimRig& rig) { return NamedMember(rig, name); };
+    };
+    const auto none = [](PropertyArguments&) { return std::vector<Value>(); };
+    const auto index = [](auto value) {
+        return [value](PropertyArguments&) { return Values(value); };
+    };
+    const auto stored_with =
+        [](std::function<void(std::vector<Value>&, PropertyArguments&)> change) {
+            return [change](PropertyArguments& variables) {
+                auto list = variables.Stored();
+                change(list, variables);
+                return list;
+            };
+        };
+
+    const Case cases[] = {
+        {"no such member", application, id(99), CallKind::PropertyGet, none,
+         failure_numbers::kMemberNotFound, "the application: No member 99."},
+        {"property called as a method", application, id(members::kActiveKind), CallKind::Method,
+         none, failure_numbers::kMemberNotFound,
+         "the application: ActiveKind (member 76) is a property, called as a method."},
+        {"property given an argument", application, id(members::kActiveKind), CallKind::PropertyGet,
+         index(std::int16_t{1}), failure_numbers::kBadParameterCount,
+         "the application: ActiveKind (member 76) takes 0 arguments, called with 1."},
+        {"item as a property", top_list, id(members::kListItem), CallKind::PropertyGet,
+         index(std::int16_t{1}), failure_numbers::kMemberNotFound,
+         "the top list of document \"Top.asm\": ListItem (member 0) is a method, called as a "
+         "property."},
+        {"item by a 32-bit index", top_list, id(members::kListItem), CallKind::Method,
+         index(std::int32_t{1}), failure_numbers::kTypeMismatch,
+         "the top list of document \"Top.asm\": Argument 1 of ListItem (member 0) is Int32, "
+         "expected Int16."},
+        {"top count on a nested list", nested_list, id(members::kTopListCount),
+         CallKind::PropertyGet, none, failure_numbers::kMemberNotFound,
+         "the nested list of occurrence 1: No member 3."},
+        {"top nested list on a nested occurrence", nested_occurrence,
+         id(members::kTopOccurrenceNestedList), CallKind::PropertyGet, none,
+         failure_numbers::kMemberNotFound, "nested occurrence 1/1: No member 43."},
+        {"as-top on a top occurrence", top_occurrence, id(members::kNestedAsTop),
+         CallKind::PropertyGet, none, failure_numbers::kMemberNotFound,
+         "top occurrence 1: No member 0."},
+        {"top list of a part", part, id(members::kTopList), CallKind::PropertyGet, none,
+         failure_numbers::kMemberNotFound, "document \"Bolt.par\": No member 16390."},
+        {"second model", part, named("Models"), CallKind::PropertyGet, index(std::int16_t{2}),
+         failure_numbers::kTypeMismatch,
+         "document \"Bolt.par\": Argument 1 of FirstModel (\"Models\") is 2, expected 1."},
+        {"reading short of an argument", model, id(members::kReadStoredProperties),
+         CallKind::Method, stored_with([](auto& list, auto&) { list.pop_back(); }),
+         failure_numbers::kBadParameterCount,
+         "the model of document \"Bolt.par\": ReadStoredProperties (member 37) takes 13 "
+         "arguments, called with 12."},
+        {"reading with a double for an array", model, id(members::kReadStoredProperties),
+         CallKind::Method,
+         stored_with([](auto& list, auto& variables) { list[6] = Value(&variables.doubles[0]); }),
+         failure_numbers::kTypeMismatch,
+         "the model of document \"Bolt.par\": Argument 7 of ReadStoredProperties (member 37) is "
+         "DoubleRef, expected DoubleArrayRef."},
+        {"reading with an array already there", model, id(members::kReadStoredProperties),
+         CallKind::Method, stored_with([](auto&, auto& variables) {
+             variables.arrays[1] = std::make_unique<FilledArray>();
+         }),
+         failure_numbers::kTypeMismatch,
+         "the model of document \"Bolt.par\": Argument 8 of ReadStoredProperties (member 37) "
+         "holds an array on entry."},
+        {"reading with a null reference", model, id(members::kReadStoredProperties),
+         CallKind::Method,
+         stored_with([](auto& list, auto&) { list[1] = Value(static_cast<double*>(nullptr)); }),
+         failure_numbers::kTypeMismatch,
+         "the model of document \"Bolt.par\": Argument 2 of ReadStoredProperties (member 37) "
+         "points at no variable."},
+        {"computation in the reading's order", model, id(members::kComputeProperties),
+         CallKind::Method, [](PropertyArguments& variables) { return variables.Stored(); },
+         failure_numbers::kTypeMismatch,
+         "the model of document \"Bolt.par\": Argument 1 of ComputeProperties (member 36) is "
+         "Int32Ref, expected DoubleRef."},
+        {"user properties on the model", model, named("GetUserPhysicalProperties"),
+         CallKind::Method, [](PropertyArguments& variables) { return variables.User(); },
+         failure_numbers::kMemberNotFound, "the model of document \"Bolt.par\": No member 4."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.call);
+        SimRig rig(kHost);
+        const ObjectRef object = c.object(rig);
+        ASSERT_TRUE(object);
+        const DispId member = c.member(rig);
+        PropertyArguments variables;
+        const auto result = object->Invoke(member, c.kind, c.arguments(variables));
+        ASSERT_FALSE(result);
+        EXPECT_EQ(result.failure().number, c.number);
+        ASSERT_EQ(rig.host.CallViolations().size(), 1u);
+        EXPECT_EQ(rig.host.CallViolations()[0], c.violation);
+    }
+}
+
+TEST(CallChecks, ACallThatBreaksTheContractHasNoEffect) {
+    SimRig rig(kHost);
+    const ObjectRef model = rig.ModelAt("1/1");
+    PropertyArguments variables;
+    variables.doubles[0] = 7850;
+    auto arguments = variables.Computed();
+    arguments.pop_back();
+    EXPECT_FALSE(model->Invoke(members::kComputeProperties, CallKind::Method, arguments));
+    EXPECT_TRUE(rig.transcript.Events().empty());
+    for (const auto& slot : variables.arrays) EXPECT_FALSE(slot);
+
+    PropertyArguments stored;
+    EXPECT_TRUE(rig.link.ReadStoredProperties(model, stored.Stored()));
+    EXPECT_EQ(stored.doubles[0], 0);
+}
+
+TEST(CallChecks, TheLinksOwnCallsFitEveryMember) {
+    SimRig rig(kHost);
+    const ObjectRef document = rig.DocumentAt("1/1");
+    const ObjectRef model = Must(rig.link.FirstModel(document));
+    EXPECT_TRUE(rig.link.DocumentKind(document));
+    EXPECT_TRUE(rig.link.DocumentName(document));
+    PropertyArguments stored, computed, user;
+    EXPECT_TRUE(rig.link.ReadStoredProperties(model, stored.Stored()));
+    EXPECT_TRUE(rig.link.ComputeProperties(model, computed.Computed()));
+    EXPECT_TRUE(rig.link.GetUserPhysicalProperties(document, user.User()));
+    EXPECT_TRUE(rig.link.NestedAsTop(rig.Occurrence("1/1")));
+    EXPECT_TRUE(rig.host.CallViolations().empty());
+}
+
+}  // namespace
+}  // namespace tolvane::sim::testing

@@ -1,0 +1,94 @@
+// Reaching the objects of a simulated host through the host link.
+#include "tests/sim/sim_rig.h"
+
+#include <sstream>
+
+namespace tolvane::sim::testing {
+
+using automation::VarType;
+using host::Level;
+
+ObjectRef SimRig::Application() { return Must(link.AttachHost()); }
+
+ObjectRef SimRig::Assembly() { return Must(link.ActiveAssembly(Application())); }
+
+ObjectRef SimRig::TopList() { return Must(link.TopList(Assembly())); }
+
+ObjectRef SimRig::Occurrence(const std::string& path) {
+    ObjectRef list = TopList();
+    Level level = Level::Top;
+    ObjectRef occurrence;
+    std::istringstream positions(path);
+    for (std::string position; std::getline(positions, position, '/');) {
+        if (occurrence) {
+            list = Must(link.NestedList(occurrence, level));
+            level = Level::Nested;
+        }
+        occurrence =
+            Must(link.ListItem(list, level, static_cast<std::int16_t>(std::stoi(position))));
+    }
+    return occurrence;
+}
+
+ObjectRef SimRig::DocumentAt(const std::string& path) {
+    return Must(link.ItemDocument(Occurrence(path), LevelOf(path)));
+}
+
+ObjectRef SimRig::ModelAt(const std::string& path) {
+    return Must(link.FirstModel(DocumentAt(path)));
+}
+
+Level LevelOf(const std::string& path) {
+    return path.find('/') == std::string::npos ? Level::Top : Level::Nested;
+}
+
+std::string Show(const Value& value) {
+    switch (value.type()) {
+        case VarType::Empty:
+            return "Empty";
+        case VarType::Int16:
+            return "Int16:" + std::to_string(value.as<std::int16_t>());
+        case VarType::Int32:
+            return "Int32:" + std::to_string(value.as<std::int32_t>());
+        case VarType::Double: {
+            std::ostringstream text;
+            text << "Double:" << value.as<double>();
+            return text.str();
+        }
+        case VarType::Text:
+            return "Text:" + value.as<std::string>();
+        case VarType::Boolean:
+            return value.as<bool>() ? "Boolean:true" : "Boolean:false";
+        case VarType::Object:
+            return value.as<ObjectRef>() ? "Object" : "Object:empty";
+        default:
+            return "ByReference";
+    }
+}
+
+std::vector<Value> PropertyArguments::Stored() {
+    std::vector<Value> list;
+    list.emplace_back(&integers[0]);
+    for (int i = 0; i < 5; ++i) list.emplace_back(&doubles[i]);
+    for (DoubleArraySlot& slot : arrays) list.emplace_back(&slot);
+    list.emplace_back(&doubles[5]);
+    return list;
+}
+
+std::vector<Value> PropertyArguments::Computed() {
+    std::vector<Value> list;
+    for (int i = 0; i < 5; ++i) list.emplace_back(&doubles[i]);
+    for (DoubleArraySlot& slot : arrays) list.emplace_back(&slot);
+    list.emplace_back(&doubles[5]);
+    list.emplace_back(&integers[1]);
+    return list;
+}
+
+std::vector<Value> PropertyArguments::User() {
+    std::vector<Value> list;
+    for (int i = 0; i < 3; ++i) list.emplace_back(&doubles[i]);
+    for (DoubleArraySlot& slot : arrays) list.emplace_back(&slot);
+    return list;
+}
+
+}  // namespace tolvane::sim::testing
