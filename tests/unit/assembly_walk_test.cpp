@@ -18,7 +18,6 @@ namespace failure_numbers = automation::failure_numbers;
 namespace members = host::members;
 
 using Names = std::vector<std::string>;
-using Setup = std::function<void(FakeHost&)>;
 
 const Failure kBroken{static_cast<std::int32_t>(0x80040011), "The occurrence is broken."};
 
@@ -137,7 +136,7 @@ TEST(Walk, TheModelTestTakesKindsOneAndFourInAnyNumericForm) {
 
 struct StopCase {
     const char* name;
-    Setup fault;
+    HostChange fault;
     Names updated;
     std::string description;
 };
@@ -296,7 +295,7 @@ TEST(Walk, AListOfExactly32767ItemsIsWalkedToItsEnd) {
 struct NestedCase {
     const char* name;
     std::vector<Occurrence> top;
-    Setup fault;
+    HostChange fault;
     Names updated;
 };
 

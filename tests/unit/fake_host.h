@@ -114,6 +114,9 @@ private:
     int live_arrays_ = 0;
 };
 
+// Scripts a change of the fake, such as a fault, for one case of a table.
+using HostChange = std::function<void(FakeHost&)>;
+
 // The reading name of a type code, as the log writes it: "Int16", "DoubleRef", "ArrayRef".
 std::string TypeName(VarType type);
 // True when every by-reference argument points at its own variable holding 0 or no array.
