@@ -1,31 +1,21 @@
 // The application: the kind of the active document and the active document itself.
 #include <utility>
 
-#include "host/interface_ids.h"
-#include "sim/host_object.h"
 #include "sim/host_objects.h"
 
 namespace tolvane::sim {
 
-using automation::CallKind;
-using automation::Failure;
-using automation::InterfaceId;
-using automation::ObjectRef;
-using automation::Outcome;
-using automation::Value;
-namespace members = host::members;
-
 namespace {
 
 class Application final : public HostObject {
-  public:
+public:
     explicit Application(std::shared_ptr<HostState> state) : HostObject(std::move(state)) {}
 
     bool Answers(const InterfaceId& iid) const override {
-        return iid == host::interface_ids::kApplication;
+        return iid == interface_ids::kApplication;
     }
 
-  private:
+private:
     const std::vector<Member>& Members() const override {
         static const std::vector<Member> kMembers{
             {members::kActiveKind, Operation::ActiveKind, CallKind::PropertyGet, {}},

@@ -2,21 +2,10 @@
 // the computation that stores a density with the document.
 #include <utility>
 
-#include "host/interface_ids.h"
-#include "sim/host_object.h"
 #include "sim/host_objects.h"
 #include "sim/simulated_array.h"
 
 namespace tolvane::sim {
-
-using automation::CallKind;
-using automation::Failure;
-using automation::InterfaceId;
-using automation::ObjectRef;
-using automation::Outcome;
-using automation::Value;
-using automation::VarType;
-namespace members = host::members;
 
 namespace {
 
@@ -32,29 +21,29 @@ constexpr automation::DispId kUserPropertiesId = 4;
 
 // The common ground of a document and its models: both stand for one document of the scenario.
 class DocumentPart : public HostObject {
-  protected:
+protected:
     DocumentPart(std::shared_ptr<HostState> state, std::size_t document)
         : HostObject(std::move(state)), document_(document) {}
 
     DocumentSpec& spec() const { return state().model.documents[document_]; }
     std::size_t document() const { return document_; }
 
-  private:
+private:
     const std::string& Target() const override { return spec().key; }
 
     std::size_t document_;
 };
 
 class Document final : public DocumentPart {
-  public:
+public:
     Document(std::shared_ptr<HostState> state, std::size_t document)
         : DocumentPart(std::move(state), document) {}
 
     bool Answers(const InterfaceId& iid) const override {
-        return IsAssembly() && iid == host::interface_ids::kAssemblyDocument;
+        return IsAssembly() && iid == interface_ids::kAssemblyDocument;
     }
 
-  private:
+private:
     bool IsAssembly() const { return EqualsNumber(spec().kind, 3); }
 
     const std::vector<Member>& Members() const override {
@@ -103,21 +92,19 @@ class Document final : public DocumentPart {
                 FillOutputs(shared_state(), arguments);
                 return Value();
             default:  // TopList, which only assemblies have
-                return Value(NewList(shared_state(), host::Level::Top, document(), ""));
+                return Value(NewList(shared_state(), Level::Top, document(), ""));
         }
     }
 };
 
 class Model final : public DocumentPart {
-  public:
+public:
     Model(std::shared_ptr<HostState> state, std::size_t document)
         : DocumentPart(std::move(state), document) {}
 
-    bool Answers(const InterfaceId& iid) const override {
-        return iid == host::interface_ids::kModel;
-    }
+    bool Answers(const InterfaceId& iid) const override { return iid == interface_ids::kModel; }
 
-  private:
+private:
     // Where the density stands in each call's arguments.
     static constexpr std::size_t kStoredDensity = 1;
     static constexpr std::size_t kComputeDensity = 0;

@@ -8,19 +8,33 @@
 
 #include "host/automation/object.h"
 #include "host/host_link.h"
+#include "host/interface_ids.h"
 #include "sim/host_model.h"
+#include "sim/host_object.h"
 #include "sim/host_state.h"
 
 namespace tolvane::sim {
 
-automation::ObjectRef NewApplication(const std::shared_ptr<HostState>& state);
-automation::ObjectRef NewDocument(const std::shared_ptr<HostState>& state, std::size_t document);
-automation::ObjectRef NewModel(const std::shared_ptr<HostState>& state, std::size_t document);
+// Names the objects' implementations share.
+using automation::CallKind;
+using automation::Failure;
+using automation::InterfaceId;
+using automation::ObjectRef;
+using automation::Outcome;
+using automation::Value;
+using automation::VarType;
+using host::Level;
+namespace interface_ids = host::interface_ids;
+namespace members = host::members;
+
+ObjectRef NewApplication(const std::shared_ptr<HostState>& state);
+ObjectRef NewDocument(const std::shared_ptr<HostState>& state, std::size_t document);
+ObjectRef NewModel(const std::shared_ptr<HostState>& state, std::size_t document);
 // The list of the document's occurrences; `owner_path` is "" for the top list.
-automation::ObjectRef NewList(const std::shared_ptr<HostState>& state, host::Level level,
-                              std::size_t document, std::string owner_path);
-automation::ObjectRef NewOccurrence(const std::shared_ptr<HostState>& state, host::Level level,
-                                    const OccurrenceSpec& occurrence, std::string path);
+ObjectRef NewList(const std::shared_ptr<HostState>& state, Level level, std::size_t document,
+                  std::string owner_path);
+ObjectRef NewOccurrence(const std::shared_ptr<HostState>& state, Level level,
+                        const OccurrenceSpec& occurrence, std::string path);
 
 // The failures a host reports for a request it cannot serve.
 namespace host_failures {

@@ -3,27 +3,14 @@
 // up front; each item carries its path of positions for the faults to aim at.
 #include <utility>
 
-#include "host/interface_ids.h"
-#include "sim/host_object.h"
 #include "sim/host_objects.h"
 
 namespace tolvane::sim {
 
-using automation::CallKind;
-using automation::Failure;
-using automation::InterfaceId;
-using automation::ObjectRef;
-using automation::Outcome;
-using automation::Value;
-using automation::VarType;
-using host::Level;
-namespace interface_ids = host::interface_ids;
-namespace members = host::members;
-
 namespace {
 
 class List final : public HostObject {
-  public:
+public:
     List(std::shared_ptr<HostState> state, Level level, std::size_t document,
          std::string owner_path)
         : HostObject(std::move(state)),
@@ -36,7 +23,7 @@ class List final : public HostObject {
                                             : interface_ids::kSubOccurrences);
     }
 
-  private:
+private:
     const std::vector<Member>& Members() const override {
         static const std::vector<Member> kTopMembers{
             {members::kTopListCount, Operation::ListCount, CallKind::PropertyGet, {}},
@@ -78,7 +65,7 @@ class List final : public HostObject {
 };
 
 class Occurrence final : public HostObject {
-  public:
+public:
     Occurrence(std::shared_ptr<HostState> state, Level level, const OccurrenceSpec& occurrence,
                std::string path)
         : HostObject(std::move(state)),
@@ -91,7 +78,7 @@ class Occurrence final : public HostObject {
                (level_ == Level::Top ? interface_ids::kOccurrence : interface_ids::kSubOccurrence);
     }
 
-  private:
+private:
     const std::vector<Member>& Members() const override {
         static const std::vector<Member> kTopMembers{
             {members::kTopOccurrenceNestedList, Operation::NestedList, CallKind::PropertyGet, {}},
