@@ -71,9 +71,10 @@ std::string TypeName(VarType type) {
     return "?";
 }
 
-bool StartsFromZero(const Arguments& arguments) {
+bool StartsFromZero(const Arguments& arguments, std::size_t first) {
     std::set<const void*> variables;
-    for (const Value& argument : arguments) {
+    for (std::size_t i = first; i < arguments.size(); ++i) {
+        const Value& argument = arguments[i];
         const void* variable = nullptr;
         bool zero = false;
         if (argument.holds<std::int32_t*>()) {

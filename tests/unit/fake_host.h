@@ -119,7 +119,8 @@ using HostChange = std::function<void(FakeHost&)>;
 
 // The reading name of a type code, as the log writes it: "Int16", "DoubleRef", "ArrayRef".
 std::string TypeName(VarType type);
-// True when every by-reference argument points at its own variable holding 0 or no array.
-bool StartsFromZero(const Arguments& arguments);
+// True when every by-reference argument, from the given index on, points at its own variable
+// holding 0 or no array.
+bool StartsFromZero(const Arguments& arguments, std::size_t first = 0);
 
 }  // namespace tolvane::unit
