@@ -1,12 +1,13 @@
-# Cross-builds the Windows programs on Linux with MinGW-w64 (64-bit, Win32 threads), linked
+# Cross-builds the Windows programs on Linux with MinGW-w64 (64-bit, POSIX thread model,
+# so that std::thread and std::mutex exist for the tools and tests), linked
 # statically so that each program runs as a single file needing only Windows' own DLLs.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
 set(TOLVANE_MINGW_PREFIX x86_64-w64-mingw32)
-find_program(CMAKE_CXX_COMPILER NAMES ${TOLVANE_MINGW_PREFIX}-g++-win32 ${TOLVANE_MINGW_PREFIX}-g++
+find_program(CMAKE_CXX_COMPILER NAMES ${TOLVANE_MINGW_PREFIX}-g++-posix ${TOLVANE_MINGW_PREFIX}-g++
              REQUIRED)
-find_program(CMAKE_C_COMPILER NAMES ${TOLVANE_MINGW_PREFIX}-gcc-win32 ${TOLVANE_MINGW_PREFIX}-gcc
+find_program(CMAKE_C_COMPILER NAMES ${TOLVANE_MINGW_PREFIX}-gcc-posix ${TOLVANE_MINGW_PREFIX}-gcc
              REQUIRED)
 find_program(CMAKE_RC_COMPILER NAMES ${TOLVANE_MINGW_PREFIX}-windres REQUIRED)
 

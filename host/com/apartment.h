@@ -7,7 +7,7 @@ namespace tolvane::com {
 
 // Enters the apartment for its lifetime and leaves it at the end, when entering succeeded.
 class ApartmentGuard {
-  public:
+public:
     ApartmentGuard();
     ~ApartmentGuard();
     ApartmentGuard(const ApartmentGuard&) = delete;
@@ -15,7 +15,7 @@ class ApartmentGuard {
 
     HRESULT status() const { return status_; }
 
-  private:
+private:
     HRESULT status_;
 };
 

@@ -13,10 +13,10 @@ DWORD RetryDelay(DWORD reject_type, DWORD elapsed) {
     return kRetryDelayMilliseconds;
 }
 
+// The count starts at 0 and the ComPtr takes the first reference: MinGW's ComPtr::Attach adds
+// a reference of its own, unlike the SDK's, so it cannot adopt a new object on both.
 ComPtr<IMessageFilter> BusyHostFilter::Create() noexcept {
-    ComPtr<IMessageFilter> filter;
-    filter.Attach(new (std::nothrow) BusyHostFilter());
-    return filter;
+    return ComPtr<IMessageFilter>(new (std::nothrow) BusyHostFilter());
 }
 
 HRESULT BusyHostFilter::QueryInterface(REFIID iid, void** object) noexcept {

@@ -16,7 +16,7 @@ inline constexpr DWORD kCancelCall = static_cast<DWORD>(-1);
 DWORD RetryDelay(DWORD reject_type, DWORD elapsed);
 
 class BusyHostFilter final : public IMessageFilter {
-  public:
+public:
     // COM holds the filter by reference count; nothing here throws.
     static Microsoft::WRL::ComPtr<IMessageFilter> Create() noexcept;
 
@@ -31,16 +31,16 @@ class BusyHostFilter final : public IMessageFilter {
     DWORD STDMETHODCALLTYPE MessagePending(HTASK callee, DWORD tick_count,
                                            DWORD pending_type) noexcept override;
 
-  private:
+private:
     BusyHostFilter() = default;
     ~BusyHostFilter() = default;
 
-    LONG references_ = 1;
+    LONG references_ = 0;
 };
 
 // Puts a BusyHostFilter in place for its lifetime and restores the one before it at the end.
 class MessageFilterRegistration {
-  public:
+public:
     MessageFilterRegistration();
     ~MessageFilterRegistration();
     MessageFilterRegistration(const MessageFilterRegistration&) = delete;
@@ -48,7 +48,7 @@ class MessageFilterRegistration {
 
     HRESULT status() const { return status_; }
 
-  private:
+private:
     Microsoft::WRL::ComPtr<IMessageFilter> previous_;
     HRESULT status_ = E_FAIL;
 };

@@ -10,14 +10,14 @@
 namespace tolvane::com {
 
 class ComHostArray final : public automation::HostArray {
-  public:
+public:
     explicit ComHostArray(UniqueSafeArray array) : array_(std::move(array)) {}
 
     // Elements over all dimensions.
     std::size_t size() const override;
     SAFEARRAY* get() const { return array_.get(); }
 
-  private:
+private:
     UniqueSafeArray array_;
 };
 

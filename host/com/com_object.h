@@ -10,7 +10,7 @@
 namespace tolvane::com {
 
 class ComObject final : public automation::Object {
-  public:
+public:
     explicit ComObject(Microsoft::WRL::ComPtr<IDispatch> dispatch)
         : dispatch_(std::move(dispatch)) {}
 
@@ -21,7 +21,7 @@ class ComObject final : public automation::Object {
     automation::Outcome<automation::ObjectRef> QueryInterface(
         const automation::InterfaceId& iid) override;
 
-  private:
+private:
     Microsoft::WRL::ComPtr<IDispatch> dispatch_;
 };
 

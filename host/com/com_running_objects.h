@@ -6,7 +6,7 @@
 namespace tolvane::com {
 
 class ComRunningObjects final : public automation::RunningObjects {
-  public:
+public:
     // Only an instance that is already running is found: nothing is ever started.
     automation::Outcome<automation::ObjectRef> Find(const std::string& class_name) override;
 };

@@ -13,7 +13,7 @@
 namespace tolvane::com {
 
 class DispatchArguments {
-  public:
+public:
     // The arguments stand in parameter order and outlive this list.
     explicit DispatchArguments(const std::vector<automation::Value>& arguments);
     DispatchArguments(const DispatchArguments&) = delete;
@@ -28,7 +28,7 @@ class DispatchArguments {
     // and the arrays it placed go to the caller's slots, which own them from here on.
     void HandBack();
 
-  private:
+private:
     // A 32-bit integer passed by reference travels in a LONG of our own, copied both ways,
     // since the caller's variable is an int32_t and not a LONG.
     struct IntegerSlot {

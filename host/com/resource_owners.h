@@ -13,7 +13,7 @@ namespace tolvane::com {
 // A handle-like value and the function that frees it.
 template <typename T, auto Close>
 class UniqueAny {
-  public:
+public:
     UniqueAny() = default;
     explicit UniqueAny(T value) : value_(value) {}
     ~UniqueAny() { reset(); }
@@ -38,7 +38,7 @@ class UniqueAny {
         value_ = value;
     }
 
-  private:
+private:
     T value_{};
 };
 
@@ -48,7 +48,7 @@ using UniqueSafeArray = UniqueAny<SAFEARRAY*, &SafeArrayDestroy>;
 // A struct with the functions that initialise and clear it, used as the struct itself.
 template <typename S, auto Init, auto Clear>
 class UniqueStruct : public S {
-  public:
+public:
     UniqueStruct() { Init(this); }
     ~UniqueStruct() { Clear(this); }
     UniqueStruct(const UniqueStruct&) = delete;
@@ -74,7 +74,7 @@ using UniqueExcepInfo = UniqueStruct<EXCEPINFO, &InitExcepInfo, &ClearExcepInfo>
 
 // A contiguous run of VARIANTs, as DISPPARAMS wants them, each cleared at the end.
 class VariantList {
-  public:
+public:
     explicit VariantList(std::size_t count) : variants_(count) {
         for (VARIANT& variant : variants_) VariantInit(&variant);
     }
@@ -88,7 +88,7 @@ class VariantList {
     VARIANT* data() { return variants_.data(); }
     std::size_t size() const { return variants_.size(); }
 
-  private:
+private:
     std::vector<VARIANT> variants_;
 };
 

@@ -8,7 +8,7 @@
 namespace tolvane::win32 {
 
 class InputDialog {
-  public:
+public:
     InputDialog(std::wstring prompt, std::wstring caption)
         : prompt_(std::move(prompt)), caption_(std::move(caption)) {}
 
@@ -18,7 +18,7 @@ class InputDialog {
     // The entry as it stood when OK closed the dialog.
     const std::wstring& text() const { return text_; }
 
-  private:
+private:
     static INT_PTR CALLBACK DialogProc(HWND window, UINT message, WPARAM w_param,
                                        LPARAM l_param) noexcept;
     INT_PTR OnMessage(HWND window, UINT message, WPARAM w_param) noexcept;

@@ -7,7 +7,7 @@
 namespace tolvane::win32 {
 
 class Win32Platform final : public platform::Platform {
-  public:
+public:
     // The wording of the edition, for the failures of number reading.
     explicit Win32Platform(const automation::Wording& wording) : wording_(wording) {}
 
@@ -17,7 +17,7 @@ class Win32Platform final : public platform::Platform {
                                              const std::string& caption) override;
     automation::Outcome<double> ParseNumber(const std::string& text) override;
 
-  private:
+private:
     const automation::Wording& wording_;
 };
 

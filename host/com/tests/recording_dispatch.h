@@ -1,0 +1,60 @@
+// An in-process automation object for the tests: it records each call as it arrived and
+// answers as the test tells it, and it counts the references held on it.
+#pragma once
+
+#include <windows.h>
+#include <wrl/client.h>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace tolvane::com::testing {
+
+struct RecordedCall {
+    DISPID member = DISPID_UNKNOWN;
+    WORD flags = 0;
+    std::vector<VARTYPE> types;  // as they stand in rgvarg: the last argument first
+    UINT named_arguments = 0;
+    bool exception_slot = false;
+    bool argument_error_slot = false;
+};
+
+class RecordingDispatch final : public IDispatch {
+public:
+    // What a call does: it may write into the arguments, the result and the exception.
+    using Answer =
+        std::function<HRESULT(DISPPARAMS& parameters, VARIANT* result, EXCEPINFO* exception)>;
+
+    static Microsoft::WRL::ComPtr<RecordingDispatch> Create();
+
+    Answer answer = [](DISPPARAMS&, VARIANT*, EXCEPINFO*) { return S_OK; };
+    std::map<std::wstring, DISPID> names;
+    IID extra_interface = IID_NULL;  // answered besides IUnknown and IDispatch
+
+    const std::vector<RecordedCall>& calls() const { return calls_; }
+    const std::vector<std::wstring>& asked_names() const { return asked_names_; }
+    LONG references() const { return references_; }
+
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override;
+    ULONG STDMETHODCALLTYPE AddRef() override;
+    ULONG STDMETHODCALLTYPE Release() override;
+    HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override;
+    HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo** info) override;
+    HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR* names, UINT count, LCID,
+                                            DISPID* ids) override;
+    HRESULT STDMETHODCALLTYPE Invoke(DISPID member, REFIID, LCID, WORD flags,
+                                     DISPPARAMS* parameters, VARIANT* result, EXCEPINFO* exception,
+                                     UINT* argument_error) override;
+
+private:
+    RecordingDispatch() = default;
+    ~RecordingDispatch() = default;
+
+    LONG references_ = 0;  // the first ComPtr takes the first reference
+    std::vector<RecordedCall> calls_;
+    std::vector<std::wstring> asked_names_;
+};
+
+}  // namespace tolvane::com::testing

@@ -1,0 +1,47 @@
+// Notices as real message boxes: the texts arrive unchanged in UTF-16, one OK closes them.
+#include <gtest/gtest.h>
+
+#include "dialog_driver.h"
+#include "host/automation/wording.h"
+#include "platform/win32/win32_platform.h"
+
+namespace tolvane::win32 {
+namespace {
+
+using platform::NoticeKind;
+using testing::DialogDriver;
+using testing::WindowText;
+
+// The static control that holds a message box's text.
+constexpr int kMessageText = 0xFFFF;
+
+TEST(Notice, ShowsTextAndCaptionExactlyAndClosesWithOk) {
+    struct Case {
+        NoticeKind kind;
+        const char* caption;
+        const wchar_t* wide_caption;
+        const char* text;
+        const wchar_t* wide_text;
+    };
+    const Case cases[] = {
+        {NoticeKind::Error, "Error", L"Error", "Assembly hat keine Eintr\xC3\xA4ge !",
+         L"Assembly hat keine Einträge !"},
+        {NoticeKind::Information, "Tolvane_ohne", L"Tolvane_ohne", "Tolvane is complete.",
+         L"Tolvane is complete."},
+    };
+    automation::Wording wording;
+    Win32Platform platform(wording);
+    for (const Case& c : cases) {
+        std::wstring text;
+        DialogDriver driver(c.wide_caption, kMessageText, [&text](HWND box) {
+            text = WindowText(GetDlgItem(box, kMessageText));
+            PostMessageW(GetDlgItem(box, IDOK), BM_CLICK, 0, 0);
+        });
+        EXPECT_TRUE(platform.ShowNotice(c.text, c.kind, c.caption));
+        ASSERT_TRUE(driver.acted()) << c.caption;
+        EXPECT_EQ(text, c.wide_text);
+    }
+}
+
+}  // namespace
+}  // namespace tolvane::win32
