@@ -72,8 +72,8 @@ public:
         if (!body.is_object()) Fail(inner + "must be an object");
         if (kind == "notice") {
             OnlyFields(body, inner, {"kind", "caption", "text"});
-            if (body.value("kind", json()) != "error" &&
-                body.value("kind", json()) != "information") {
+            const json kind_of_notice = body.value("kind", json());
+            if (kind_of_notice != "error" && kind_of_notice != "information") {
                 Fail(inner + "\"kind\" must be \"error\" or \"information\"");
             }
             Text(body, "caption", inner);
