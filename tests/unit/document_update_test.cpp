@@ -122,6 +122,15 @@ const std::vector<UpdateCase>& UpdateCases() {
          {"2.5"},
          PromptOnly,
          [](const EditionProfile& p) { return std::vector<double>{IsEnglish(p) ? 69200 : 2.5}; }},
+        // Two multiplications in this order: one by 27680 would give 2698.8 here.
+        {"an entry of 0.0975",
+         kNeither,
+         NoChange(),
+         {"0.0975"},
+         PromptOnly,
+         [](const EditionProfile& p) {
+             return std::vector<double>{IsEnglish(p) ? 0.0975 * 27.68 * 1000 : 0.0975};
+         }},
         {"the largest entries that still convert",
          kNeither,
          NoChange(),
