@@ -160,6 +160,10 @@ TEST(Walk, WalkAssemblyStopsAtItsFirstFailureAndHandsItBack) {
          [](FakeHost& h) { h.Fail("T2", members::kTopItemDocument, kBroken, OnCall(1)); },
          {"N1.par"},
          kBroken.description},
+        {"item 2 has an empty document",
+         [](FakeHost& h) { h.Answer("T2", members::kTopItemDocument, GivesEmptyReference()); },
+         {"N1.par"},
+         edition::EnglishProfile().AutomationWording.EmptyReference},
         {"kind of item 2",
          [](FakeHost& h) { h.Fail("T2.par", members::kDocumentKind, kBroken); },
          {"N1.par"},
@@ -405,6 +409,24 @@ TEST(Walk, WalkAssemblyAndWalkNestedChildrenHoldEachItemForItsPass) {
     EXPECT_EQ(scene.host().CountOf("N/list call 0 (Int16 1)"), 1);
     EXPECT_THAT(scene.host().LogOf({"M1"}),
                 ElementsAre("M1 as SubOccurrence", "M1 get 6", "M1 get 6", "M1 get 12"));
+}
+
+// A reference got within a step lives until that step ends; one passed on stays the caller's.
+TEST(Walk, HoldsOnlyTheReferencesOfTheStepsInProgress) {
+    WalkScene scene;
+    scene.harness.assembly.Build({Sub("T", {Sub("N", {Part("M")})})});
+    scene.harness.assembly.Document("M.par").user_defined = false;
+    scene.harness.platform.answers = {"1"};
+    int held_at_compute = 0;
+    scene.host().Answer("M.par/model", members::kComputeProperties,
+                        [&](const Arguments&) -> Outcome<Value> {
+                            held_at_compute = scene.host().live_references();
+                            return Value();
+                        });
+    const ObjectRef assembly = scene.host().Ref("asm");
+    ASSERT_TRUE(scene.harness.module.WalkAssembly(assembly).ok());
+    // The assembly, the items T, N and M that the three walkers hold, M's document and its model.
+    EXPECT_EQ(held_at_compute, 6);
 }
 
 }  // namespace

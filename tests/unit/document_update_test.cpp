@@ -215,6 +215,8 @@ TEST_P(UpdateTest, ShowsAndComputesWhatTheSituationCallsFor) {
             computed.push_back(density);
         }
         EXPECT_THAT(computed, ElementsAreArray(c.computed(profile)));
+        EXPECT_LE(harness.host.CountOf(std::string(kDocument) + " get Name"), 1)
+            << "the name is read once, for the prompt or the notice";
         EXPECT_EQ(harness.host.live_references(), 0);
         EXPECT_EQ(harness.host.live_arrays(), 0);
     }
