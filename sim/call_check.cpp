@@ -61,14 +61,15 @@ std::optional<std::string> SlotProblem(const Value& argument) {
     return std::nullopt;
 }
 
-}  // namespace
-
+// How messages name a member: its operation and its name or dispatch id.
 std::string MemberLabel(const Member& member) {
     std::string label = OperationName(member.operation);
     label += member.name ? std::string(" (\"") + member.name + "\")"
                          : " (member " + std::to_string(member.id) + ")";
     return label;
 }
+
+}  // namespace
 
 std::optional<Failure> CheckCall(const Member& member, CallKind kind,
                                  const std::vector<Value>& arguments) {

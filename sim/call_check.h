@@ -37,7 +37,4 @@ struct Member {
 std::optional<automation::Failure> CheckCall(const Member& member, automation::CallKind kind,
                                              const std::vector<automation::Value>& arguments);
 
-// How messages name a member: its operation and its name or dispatch id.
-std::string MemberLabel(const Member& member);
-
 }  // namespace tolvane::sim

@@ -67,7 +67,7 @@ TEST(CallChecks, CallsThatBreakTheContractFailAndAreRecorded) {
         return [value](PropertyArguments&) { return Values(value); };
     };
     const auto stored_with =
-        [](std::function<void(std::vector<Value>&, PropertyArguments&)> change) {
+        [](const std::function<void(std::vector<Value>&, PropertyArguments&)>& change) {
             return [change](PropertyArguments& variables) {
                 auto list = variables.Stored();
                 change(list, variables);

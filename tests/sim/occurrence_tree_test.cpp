@@ -78,7 +78,7 @@ TEST(OccurrenceTree, NestedAsTopIsTheSameOccurrenceAtTheTopLevel) {
 TEST(OccurrenceTree, IndicesOutsideTheListAreRefused) {
     SimRig rig(kTree);
     const ObjectRef list = rig.TopList();
-    for (const std::int16_t index : {0, 4, -1}) {
+    for (const std::int16_t index : {std::int16_t{0}, std::int16_t{4}, std::int16_t{-1}}) {
         const auto item = rig.link.ListItem(list, Level::Top, index);
         ASSERT_FALSE(item) << index;
         EXPECT_EQ(item.failure().number, static_cast<std::int32_t>(0x80070057));

@@ -68,6 +68,7 @@ std::string Show(const Value& value) {
 
 std::vector<Value> PropertyArguments::Stored() {
     std::vector<Value> list;
+    list.reserve(13);
     list.emplace_back(&integers[0]);
     for (int i = 0; i < 5; ++i) list.emplace_back(&doubles[i]);
     for (DoubleArraySlot& slot : arrays) list.emplace_back(&slot);
@@ -77,6 +78,7 @@ std::vector<Value> PropertyArguments::Stored() {
 
 std::vector<Value> PropertyArguments::Computed() {
     std::vector<Value> list;
+    list.reserve(13);
     for (int i = 0; i < 5; ++i) list.emplace_back(&doubles[i]);
     for (DoubleArraySlot& slot : arrays) list.emplace_back(&slot);
     list.emplace_back(&doubles[5]);
@@ -86,6 +88,7 @@ std::vector<Value> PropertyArguments::Computed() {
 
 std::vector<Value> PropertyArguments::User() {
     std::vector<Value> list;
+    list.reserve(9);
     for (int i = 0; i < 3; ++i) list.emplace_back(&doubles[i]);
     for (DoubleArraySlot& slot : arrays) list.emplace_back(&slot);
     return list;
