@@ -14,10 +14,7 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 using ::testing::IsEmpty;
-namespace failure_numbers = automation::failure_numbers;
 namespace members = host::members;
-
-using Names = std::vector<std::string>;
 
 const Failure kBroken{static_cast<std::int32_t>(0x80040011), "The occurrence is broken."};
 
@@ -108,9 +105,7 @@ TEST_P(WalkInBothEditions, EachNestedWalkerRunsOncePerOccurrenceWithChildren) {
     EXPECT_THAT(scene.host().LogOf({"T1/list", "N1/list", "M1/list", "T3/list"}), IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Editions, WalkInBothEditions,
-                         ::testing::Values(&edition::EnglishProfile(), &edition::GermanProfile()),
-                         EditionName());
+INSTANTIATE_TEST_SUITE_P(Editions, WalkInBothEditions, BothEditions(), EditionName());
 
 TEST(Walk, TheModelTestTakesKindsOneAndFourInAnyNumericForm) {
     struct KindCase {

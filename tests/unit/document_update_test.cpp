@@ -13,11 +13,9 @@ namespace {
 using edition::EditionProfile;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
-using ::testing::IsEmpty;
 namespace failure_numbers = automation::failure_numbers;
 namespace members = host::members;
 
-using Names = std::vector<std::string>;
 using Answers = std::deque<std::optional<std::string>>;
 
 const char kDocument[] = "Bracket.par";
@@ -271,9 +269,7 @@ TEST_P(UpdateTest, ADocumentMetAgainIsJudgedAfresh) {
     EXPECT_EQ(harness.assembly.computed().size(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Editions, UpdateTest,
-                         ::testing::Values(&edition::EnglishProfile(), &edition::GermanProfile()),
-                         EditionName());
+INSTANTIATE_TEST_SUITE_P(Editions, UpdateTest, BothEditions(), EditionName());
 
 TEST(Update, AFailureWithoutAnyDescriptionAddsNoLineToTheNotice) {
     EditionProfile quiet = edition::EnglishProfile();

@@ -1,7 +1,10 @@
 // The procedures wired to the fake host and the fake platform, for one edition.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
+#include <vector>
 
 #include "edition/edition_profile.h"
 #include "host/host_link.h"
@@ -25,6 +28,13 @@ struct Harness {
     host::HostLink link;
     updater::Module1 module;
 };
+
+using Names = std::vector<std::string>;
+
+// The parameters of a test that runs alike in both editions.
+inline auto BothEditions() {
+    return ::testing::Values(&edition::EnglishProfile(), &edition::GermanProfile());
+}
 
 // Names the instances of an edition-parameterised test after the edition's title.
 struct EditionName {

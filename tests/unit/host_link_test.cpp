@@ -297,9 +297,7 @@ TEST_P(HostLinkTest, AttachHostFailsWhenNoneRunsOrTheInterfaceIsRefused) {
     EXPECT_EQ(host().live_references(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Editions, HostLinkTest,
-                         ::testing::Values(&edition::EnglishProfile(), &edition::GermanProfile()),
-                         EditionName());
+INSTANTIATE_TEST_SUITE_P(Editions, HostLinkTest, BothEditions(), EditionName());
 
 }  // namespace
 }  // namespace tolvane::unit

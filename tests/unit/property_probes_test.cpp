@@ -14,10 +14,17 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-namespace failure_numbers = automation::failure_numbers;
 namespace members = host::members;
 
 const Failure kRefused{static_cast<std::int32_t>(0x80040021), "The model is not available."};
+
+// Succeeds without writing anything, and notes whether every variable started from zero.
+Reply NotesFreshness(bool& fresh) {
+    return [&fresh](const Arguments& arguments) -> Outcome<Value> {
+        fresh = StartsFromZero(arguments);
+        return Value();
+    };
+}
 
 class ProbeTest : public ::testing::TestWithParam<const edition::EditionProfile*> {
 protected:
@@ -55,11 +62,7 @@ TEST_P(ProbeTest, ComputedPropertiesAreAStoredDensityOtherThanZero) {
 TEST_P(ProbeTest, ReadStoredPropertiesTakesThirteenFreshVariablesByReference) {
     Add({1, 0, false});
     bool fresh = false;
-    host().Answer("D.par/model", members::kReadStoredProperties,
-                  [&fresh](const Arguments& arguments) -> Outcome<Value> {
-                      fresh = StartsFromZero(arguments);
-                      return Value();
-                  });
+    host().Answer("D.par/model", members::kReadStoredProperties, NotesFreshness(fresh));
     EXPECT_FALSE(Computed());
     EXPECT_TRUE(fresh);
     EXPECT_THAT(host().log(),
@@ -72,11 +75,7 @@ TEST_P(ProbeTest, ReadStoredPropertiesTakesThirteenFreshVariablesByReference) {
 TEST_P(ProbeTest, GetUserPhysicalPropertiesIsAskedOfTheDocumentWithNineFreshVariables) {
     Add({1, 0, true});
     bool fresh = false;
-    host().Answer("D.par", members::kGetUserPhysicalProperties,
-                  [&fresh](const Arguments& arguments) -> Outcome<Value> {
-                      fresh = StartsFromZero(arguments);
-                      return Value();
-                  });
+    host().Answer("D.par", members::kGetUserPhysicalProperties, NotesFreshness(fresh));
     EXPECT_TRUE(User());
     EXPECT_TRUE(fresh);
     EXPECT_THAT(host().log(),
@@ -147,9 +146,7 @@ TEST_P(ProbeTest, ADocumentWithBothKindsAnswersTrueToEach) {
     ExpectAllReleased();
 }
 
-INSTANTIATE_TEST_SUITE_P(Editions, ProbeTest,
-                         ::testing::Values(&edition::EnglishProfile(), &edition::GermanProfile()),
-                         EditionName());
+INSTANTIATE_TEST_SUITE_P(Editions, ProbeTest, BothEditions(), EditionName());
 
 }  // namespace
 }  // namespace tolvane::unit

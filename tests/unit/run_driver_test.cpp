@@ -15,8 +15,6 @@ using ::testing::ElementsAreArray;
 namespace failure_numbers = automation::failure_numbers;
 namespace members = host::members;
 
-using Names = std::vector<std::string>;
-
 const Failure kNoKind{static_cast<std::int32_t>(0x80040041), "The kind cannot be read."};
 const Failure kNoDocument{static_cast<std::int32_t>(0x80040042), "No document is active."};
 const Failure kMissingFile{static_cast<std::int32_t>(0x80040043), "The file cannot be found."};
@@ -211,9 +209,7 @@ TEST_P(RunTest, ReleasesTheAssemblyThenTheApplication) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Editions, RunTest,
-                         ::testing::Values(&edition::EnglishProfile(), &edition::GermanProfile()),
-                         EditionName());
+INSTANTIATE_TEST_SUITE_P(Editions, RunTest, BothEditions(), EditionName());
 
 }  // namespace
 }  // namespace tolvane::unit

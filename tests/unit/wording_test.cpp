@@ -52,9 +52,7 @@ TEST_P(WordingTest, TheHostsOwnDescriptionIsKept) {
     EXPECT_EQ(described.description, "The file is read-only.");
 }
 
-INSTANTIATE_TEST_SUITE_P(Editions, WordingTest,
-                         ::testing::Values(&edition::EnglishProfile(), &edition::GermanProfile()),
-                         EditionName());
+INSTANTIATE_TEST_SUITE_P(Editions, WordingTest, BothEditions(), EditionName());
 
 TEST(Wording, TheEditionsSpeakTheirOwnLanguage) {
     const Wording& english = edition::EnglishProfile().AutomationWording;
