@@ -41,7 +41,7 @@ const char* TypeName(VarType type) {
 const char* KindName(CallKind kind) { return kind == CallKind::Method ? "a method" : "a property"; }
 
 // A by-reference argument must point at a variable; an array slot must be empty on entry.
-std::optional<std::string> SlotProblem(const Value& argument) {
+const char* SlotProblem(const Value& argument) {
     switch (argument.type()) {
         case VarType::Int32Ref:
             if (!argument.as<std::int32_t*>()) return "points at no variable";
@@ -58,7 +58,7 @@ std::optional<std::string> SlotProblem(const Value& argument) {
         default:
             break;
     }
-    return std::nullopt;
+    return nullptr;
 }
 
 // How messages name a member: its operation and its name or dispatch id.
@@ -71,34 +71,36 @@ std::string MemberLabel(const Member& member) {
 
 }  // namespace
 
+// Messages are composed only for a call that fails, so that a fitting call costs no text.
 std::optional<Failure> CheckCall(const Member& member, CallKind kind,
                                  const std::vector<Value>& arguments) {
-    const std::string label = MemberLabel(member);
     if (kind != member.kind) {
-        return Failure{failure_numbers::kMemberNotFound, label + " is " + KindName(member.kind) +
+        return Failure{failure_numbers::kMemberNotFound, MemberLabel(member) + " is " +
+                                                             KindName(member.kind) +
                                                              ", called as " + KindName(kind) + "."};
     }
     if (arguments.size() != member.parameters.size()) {
         return Failure{failure_numbers::kBadParameterCount,
-                       label + " takes " + std::to_string(member.parameters.size()) +
+                       MemberLabel(member) + " takes " + std::to_string(member.parameters.size()) +
                            " arguments, called with " + std::to_string(arguments.size()) + "."};
     }
+    const auto position = [&member](std::size_t i) {
+        return "Argument " + std::to_string(i + 1) + " of " + MemberLabel(member);
+    };
     for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string position = "Argument " + std::to_string(i + 1) + " of " + label;
         if (arguments[i].type() != member.parameters[i]) {
             return Failure{failure_numbers::kTypeMismatch,
-                           position + " is " + TypeName(arguments[i].type()) + ", expected " +
+                           position(i) + " is " + TypeName(arguments[i].type()) + ", expected " +
                                TypeName(member.parameters[i]) + "."};
         }
-        if (const auto problem = SlotProblem(arguments[i])) {
-            return Failure{failure_numbers::kTypeMismatch, position + " " + *problem + "."};
+        if (const char* problem = SlotProblem(arguments[i])) {
+            return Failure{failure_numbers::kTypeMismatch, position(i) + " " + problem + "."};
         }
     }
     if (member.only_first_value && arguments[0].as<std::int16_t>() != *member.only_first_value) {
         return Failure{failure_numbers::kTypeMismatch,
-                       "Argument 1 of " + label + " is " +
-                           std::to_string(arguments[0].as<std::int16_t>()) + ", expected " +
-                           std::to_string(*member.only_first_value) + "."};
+                       position(0) + " is " + std::to_string(arguments[0].as<std::int16_t>()) +
+                           ", expected " + std::to_string(*member.only_first_value) + "."};
     }
     return std::nullopt;
 }
