@@ -1,0 +1,52 @@
+// The person in front of the screen: a thread that waits for the program's dialogs, reads
+// each one, answers it as the scenario says and records what it saw.
+#pragma once
+
+#include <windows.h>
+
+#include <atomic>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tools/hostsim/run_record.h"
+#include "tools/hostsim/win32_owners.h"
+
+namespace tolvane::hostsim {
+
+struct DriverSettings {
+    std::vector<std::optional<std::string>> answers;  // nothing: Cancel
+    // When given, a PNG picture of every dialog is saved there before it is answered.
+    std::optional<std::wstring> picture_directory;
+};
+
+class DialogDriver {
+public:
+    DialogDriver(DWORD program_process, DriverSettings settings, RunRecord& record);
+    ~DialogDriver();  // stops the thread
+    DialogDriver(const DialogDriver&) = delete;
+    DialogDriver& operator=(const DialogDriver&) = delete;
+
+    void Stop();
+
+private:
+    static DWORD WINAPI ThreadStart(void* driver);
+    void Run();
+    HWND WaitForDialog();
+    void Answer(HWND dialog);
+    void AnswerNotice(HWND dialog);
+    void AnswerPrompt(HWND dialog);
+    void SavePicture(HWND dialog, const char* what);
+    void WaitUntilClosed(HWND dialog);
+
+    const DWORD program_process_;
+    const DriverSettings settings_;
+    RunRecord& record_;
+    std::size_t answers_given_ = 0;
+    std::size_t pictures_saved_ = 0;
+    std::atomic<bool> stopping_{false};
+    UniqueHandle thread_;  // last: starts once everything above is in place
+};
+
+}  // namespace tolvane::hostsim

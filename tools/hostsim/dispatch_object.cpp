@@ -1,0 +1,214 @@
+// The simulated host's objects behind IDispatch. Every entry point catches what the simulated
+// host may throw, so that no C++ exception crosses into COM.
+#include "tools/hostsim/dispatch_object.h"
+
+#include <new>
+#include <optional>
+#include <string>
+
+#include "host/automation/value.h"
+#include "platform/win32/wide_text.h"
+#include "tools/hostsim/host_interfaces.h"
+#include "tools/hostsim/received_arguments.h"
+#include "tools/hostsim/win32_owners.h"
+
+namespace tolvane::hostsim {
+
+using automation::CallKind;
+using automation::Failure;
+using automation::Value;
+using automation::VarType;
+
+namespace {
+
+constexpr wchar_t kFailureSource[] = L"SolidEdge.Application";
+
+// Runs one COM entry point with every exception turned into an HRESULT.
+template <typename Body>
+HRESULT Guarded(Body body) noexcept {
+    try {
+        return body();
+    } catch (const std::bad_alloc&) {
+        return E_OUTOFMEMORY;
+    } catch (...) {
+        return E_UNEXPECTED;
+    }
+}
+
+// A failure the host describes travels in EXCEPINFO; one without a description travels as
+// its number alone, so that the caller words it as it words its own.
+HRESULT ReportFailure(const Failure& failure, EXCEPINFO* exception) {
+    if (failure.description.empty() && FAILED(failure.number)) return failure.number;
+    if (exception != nullptr) {
+        *exception = EXCEPINFO{};
+        exception->scode = failure.number;
+        UniqueBstr source(SysAllocString(kFailureSource));
+        UniqueBstr description(SysAllocString(win32::Widen(failure.description).c_str()));
+        if (!source || !description) return E_OUTOFMEMORY;
+        exception->bstrSource = source.release();
+        exception->bstrDescription = description.release();
+    }
+    return DISP_E_EXCEPTION;
+}
+
+std::optional<CallKind> KindOf(WORD flags) {
+    if (flags == DISPATCH_PROPERTYGET) return CallKind::PropertyGet;
+    if (flags == DISPATCH_METHOD) return CallKind::Method;
+    return std::nullopt;
+}
+
+}  // namespace
+
+Microsoft::WRL::ComPtr<IDispatch> DispatchObject::Wrap(automation::ObjectRef object,
+                                                       RunRecord& record) {
+    Microsoft::WRL::ComPtr<IDispatch> wrapper;
+    // Taken over as it is: ComPtr::Attach adds a reference of its own on some toolchains.
+    if (object) *wrapper.GetAddressOf() = new DispatchObject(std::move(object), record);
+    return wrapper;
+}
+
+DispatchObject::DispatchObject(automation::ObjectRef object, RunRecord& record)
+    : object_(std::move(object)), record_(record) {}
+
+DispatchObject::~DispatchObject() = default;
+
+HRESULT DispatchObject::QueryInterface(REFIID iid, void** out) {
+    if (out == nullptr) return E_POINTER;
+    *out = nullptr;
+    if (IsEqualIID(iid, IID_IUnknown) || IsEqualIID(iid, IID_IDispatch)) {
+        AddRef();
+        *out = static_cast<IDispatch*>(this);
+        return S_OK;
+    }
+    // COM's own plumbing asks for interfaces of its own; only the host's reach the host.
+    if (!IsHostInterface(iid)) return E_NOINTERFACE;
+    return Guarded([&] { return QueryHostInterface(iid, out); });
+}
+
+HRESULT DispatchObject::QueryHostInterface(REFIID iid, void** out) {
+    auto typed = object_->QueryInterface(ToInterfaceId(iid));
+    if (!typed) return FAILED(typed.failure().number) ? typed.failure().number : E_NOINTERFACE;
+    auto wrapper = Wrap(std::move(typed.value()), record_);
+    if (!wrapper) return E_NOINTERFACE;
+    *out = wrapper.Detach();
+    return S_OK;
+}
+
+ULONG DispatchObject::AddRef() { return ++references_; }
+
+ULONG DispatchObject::Release() {
+    const ULONG left = --references_;
+    if (left == 0) delete this;
+    return left;
+}
+
+HRESULT DispatchObject::GetTypeInfoCount(UINT* count) {
+    if (count == nullptr) return E_POINTER;
+    *count = 0;
+    return S_OK;
+}
+
+HRESULT DispatchObject::GetTypeInfo(UINT, LCID, ITypeInfo** info) {
+    if (info != nullptr) *info = nullptr;
+    return DISP_E_BADINDEX;
+}
+
+HRESULT DispatchObject::GetIDsOfNames(REFIID, LPOLESTR* names, UINT count, LCID, DISPID* ids) {
+    if (names == nullptr || ids == nullptr || count == 0) return E_INVALIDARG;
+    // Named parameters have no ids: the host's members take positional arguments only.
+    for (UINT index = 1; index < count; ++index) ids[index] = DISPID_UNKNOWN;
+    const HRESULT found = Guarded([&] { return MemberId(names[0], &ids[0]); });
+    if (FAILED(found)) return found;
+    return count > 1 ? DISP_E_UNKNOWNNAME : S_OK;
+}
+
+HRESULT DispatchObject::MemberId(const wchar_t* name, DISPID* id) {
+    *id = DISPID_UNKNOWN;
+    const auto member = object_->MemberId(win32::Narrow(name, wcslen(name)));
+    if (!member) {
+        return FAILED(member.failure().number) ? member.failure().number : DISP_E_UNKNOWNNAME;
+    }
+    *id = member.value();
+    return S_OK;
+}
+
+HRESULT DispatchObject::Invoke(DISPID member, REFIID, LCID, WORD flags, DISPPARAMS* parameters,
+                               VARIANT* result, EXCEPINFO* exception, UINT* argument_error) {
+    if (parameters == nullptr) return E_INVALIDARG;
+    return Guarded(
+        [&] { return Call(member, flags, *parameters, result, exception, argument_error); });
+}
+
+HRESULT DispatchObject::Call(DISPID member, WORD flags, DISPPARAMS& parameters, VARIANT* result,
+                             EXCEPINFO* exception, UINT* argument_error) {
+    const std::string label = "member " + std::to_string(member);
+    const auto kind = KindOf(flags);
+    if (!kind) {
+        record_.AddViolation(label + ": call flags " + std::to_string(flags) +
+                             ", neither a property get nor a method call");
+        return DISP_E_MEMBERNOTFOUND;
+    }
+    if (parameters.cNamedArgs != 0) {
+        record_.AddViolation(label + ": named arguments");
+        return DISP_E_NONAMEDARGS;
+    }
+    ReceivedArguments arguments(parameters);
+    if (const auto& refusal = arguments.refusal()) {
+        record_.AddViolation(label + ": argument " + std::to_string(refusal->position) + " is " +
+                             refusal->description);
+        // The caller counts the argument in error from the end of its array.
+        if (argument_error != nullptr) *argument_error = parameters.cArgs - refusal->position;
+        return DISP_E_TYPEMISMATCH;
+    }
+    auto outcome = [&] {
+        // The host records its computations in the transcript that the dialog driver writes.
+        const ExclusiveScope guard(record_.lock);
+        return object_->Invoke(member, *kind, arguments.values());
+    }();
+    const HRESULT handed_back = arguments.HandBack();
+    if (!outcome) return ReportFailure(outcome.failure(), exception);
+    if (FAILED(handed_back)) return handed_back;
+    return PlaceResult(std::move(outcome.value()), result);
+}
+
+HRESULT DispatchObject::PlaceResult(Value value, VARIANT* result) {
+    if (result == nullptr) return S_OK;  // the caller wants no result; ours is released here
+    VariantInit(result);
+    switch (value.type()) {
+        case VarType::Empty:
+            return S_OK;
+        case VarType::Int16:
+            V_VT(result) = VT_I2;
+            V_I2(result) = value.as<std::int16_t>();
+            return S_OK;
+        case VarType::Int32:
+            V_VT(result) = VT_I4;
+            V_I4(result) = value.as<std::int32_t>();
+            return S_OK;
+        case VarType::Double:
+            V_VT(result) = VT_R8;
+            V_R8(result) = value.as<double>();
+            return S_OK;
+        case VarType::Boolean:
+            V_VT(result) = VT_BOOL;
+            V_BOOL(result) = value.as<bool>() ? VARIANT_TRUE : VARIANT_FALSE;
+            return S_OK;
+        case VarType::Text: {
+            BSTR text = SysAllocString(win32::Widen(value.as<std::string>()).c_str());
+            if (text == nullptr) return E_OUTOFMEMORY;
+            V_VT(result) = VT_BSTR;
+            V_BSTR(result) = text;
+            return S_OK;
+        }
+        case VarType::Object:
+            V_VT(result) = VT_DISPATCH;
+            V_DISPATCH(result) =
+                Wrap(std::move(value.as<automation::ObjectRef>()), record_).Detach();
+            return S_OK;
+        default:
+            record_.AddViolation("a by-reference value as a call's result");
+            return E_UNEXPECTED;
+    }
+}
+
+}  // namespace tolvane::hostsim

@@ -1,0 +1,49 @@
+// One simulated host object served over COM: IDispatch on top of the object's own calls by
+// dispatch id and by name, and its interface queries. Releasing the last COM reference
+// releases the simulated reference, so the host's count shows what the program still holds.
+#pragma once
+
+#include <oaidl.h>
+#include <windows.h>
+#include <wrl/client.h>
+
+#include <atomic>
+
+#include "host/automation/object.h"
+#include "tools/hostsim/run_record.h"
+
+namespace tolvane::hostsim {
+
+class DispatchObject final : public IDispatch {
+public:
+    // A new COM object for the reference; null for an empty one.
+    static Microsoft::WRL::ComPtr<IDispatch> Wrap(automation::ObjectRef object, RunRecord& record);
+
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override;
+    ULONG STDMETHODCALLTYPE AddRef() override;
+    ULONG STDMETHODCALLTYPE Release() override;
+
+    HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override;
+    HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT index, LCID locale, ITypeInfo** info) override;
+    HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR* names, UINT count, LCID locale,
+                                            DISPID* ids) override;
+    HRESULT STDMETHODCALLTYPE Invoke(DISPID member, REFIID, LCID locale, WORD flags,
+                                     DISPPARAMS* parameters, VARIANT* result, EXCEPINFO* exception,
+                                     UINT* argument_error) override;
+
+private:
+    DispatchObject(automation::ObjectRef object, RunRecord& record);
+    ~DispatchObject();
+
+    HRESULT QueryHostInterface(REFIID iid, void** out);
+    HRESULT MemberId(const wchar_t* name, DISPID* id);
+    HRESULT Call(DISPID member, WORD flags, DISPPARAMS& parameters, VARIANT* result,
+                 EXCEPINFO* exception, UINT* argument_error);
+    HRESULT PlaceResult(automation::Value value, VARIANT* result);
+
+    std::atomic<ULONG> references_{1};
+    automation::ObjectRef object_;
+    RunRecord& record_;
+};
+
+}  // namespace tolvane::hostsim

@@ -1,0 +1,24 @@
+// The host's interfaces as COM knows them: their names for the type library and their GUIDs.
+#pragma once
+
+#include <windows.h>
+
+#include <vector>
+
+#include "host/automation/interface_id.h"
+
+namespace tolvane::hostsim {
+
+struct HostInterface {
+    const wchar_t* name;
+    automation::InterfaceId id;
+};
+
+const std::vector<HostInterface>& HostInterfaces();
+
+GUID ToGuid(const automation::InterfaceId& id);
+automation::InterfaceId ToInterfaceId(REFGUID guid);
+// Whether the GUID is one of the host's own interfaces, as opposed to COM's plumbing.
+bool IsHostInterface(REFGUID guid);
+
+}  // namespace tolvane::hostsim

@@ -1,0 +1,42 @@
+// The host as the program finds it: its class name in the registry and, when it runs, its
+// application in the running object table. Both are undone when their owner goes.
+#pragma once
+
+#include <oaidl.h>
+#include <windows.h>
+
+#include <optional>
+#include <string>
+
+namespace tolvane::hostsim {
+
+// HKCU\Software\Classes\<class name>\CLSID and the CLSID's ProgID, so CLSIDFromProgID works.
+class ClassNameRegistration {
+public:
+    ClassNameRegistration() = default;
+    ~ClassNameRegistration();
+    ClassNameRegistration(const ClassNameRegistration&) = delete;
+    ClassNameRegistration& operator=(const ClassNameRegistration&) = delete;
+
+    std::optional<std::string> Register();
+    const CLSID& clsid() const;
+
+private:
+    bool written_ = false;
+};
+
+class ActiveObjectRegistration {
+public:
+    ActiveObjectRegistration() = default;
+    ~ActiveObjectRegistration() { Revoke(); }
+    ActiveObjectRegistration(const ActiveObjectRegistration&) = delete;
+    ActiveObjectRegistration& operator=(const ActiveObjectRegistration&) = delete;
+
+    std::optional<std::string> Register(IUnknown& application, const CLSID& clsid);
+    void Revoke();
+
+private:
+    std::optional<DWORD> cookie_;
+};
+
+}  // namespace tolvane::hostsim

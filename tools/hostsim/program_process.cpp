@@ -1,0 +1,69 @@
+// Starting the program and waiting for it with MsgWaitForMultipleObjects, which lets incoming
+// COM calls through while it waits.
+#include "tools/hostsim/program_process.h"
+
+#include <vector>
+
+#include "tools/hostsim/step_failure.h"
+
+namespace tolvane::hostsim {
+
+namespace {
+
+void DispatchWaitingMessages() {
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+}
+
+// Waits until the handle is signalled or the deadline passes, serving messages meanwhile.
+bool WaitUntil(HANDLE handle, ULONGLONG deadline) {
+    for (;;) {
+        const ULONGLONG now = GetTickCount64();
+        if (now >= deadline) return false;
+        const DWORD woken =
+            MsgWaitForMultipleObjects(handle ? 1 : 0, handle ? &handle : nullptr, FALSE,
+                                      static_cast<DWORD>(deadline - now), QS_ALLINPUT);
+        if (handle && woken == WAIT_OBJECT_0) return true;
+        if (woken == WAIT_FAILED) return false;
+        DispatchWaitingMessages();
+    }
+}
+
+}  // namespace
+
+std::optional<std::string> ProgramProcess::Start(const std::wstring& program) {
+    std::wstring command = L"\"" + program + L"\"";
+    std::vector<wchar_t> command_line(command.begin(), command.end());
+    command_line.push_back(L'\0');
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION started{};
+    if (!CreateProcessW(program.c_str(), command_line.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                        nullptr, &startup, &started)) {
+        return StepFailedWithLastError("Starting the program");
+    }
+    UniqueHandle thread(started.hThread);
+    process_.reset(started.hProcess);
+    id_ = started.dwProcessId;
+    return std::nullopt;
+}
+
+bool ProgramProcess::WaitServing(DWORD timeout_ms) {
+    if (WaitUntil(process_.get(), GetTickCount64() + timeout_ms)) return true;
+    TerminateProcess(process_.get(), 1);
+    WaitForSingleObject(process_.get(), INFINITE);
+    return false;
+}
+
+DWORD ProgramProcess::ExitCode() const {
+    DWORD code = 0;
+    GetExitCodeProcess(process_.get(), &code);
+    return code;
+}
+
+void ServeMessagesFor(DWORD milliseconds) { WaitUntil(nullptr, GetTickCount64() + milliseconds); }
+
+}  // namespace tolvane::hostsim
