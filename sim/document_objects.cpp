@@ -25,11 +25,11 @@ protected:
     DocumentPart(std::shared_ptr<HostState> state, std::size_t document)
         : HostObject(std::move(state)), document_(document) {}
 
-    DocumentSpec& spec() const { return state().model.documents[document_]; }
+    DocumentSpec& entry() const { return state().model.documents[document_]; }
     std::size_t document() const { return document_; }
 
 private:
-    const std::string& Target() const override { return spec().key; }
+    const std::string& Target() const override { return entry().key; }
 
     std::size_t document_;
 };
@@ -44,7 +44,7 @@ public:
     }
 
 private:
-    bool IsAssembly() const { return EqualsNumber(spec().kind, 3); }
+    bool IsAssembly() const { return EqualsNumber(entry().kind, 3); }
 
     const std::vector<Member>& Members() const override {
         static const std::vector<Member> kDocumentMembers{
@@ -70,22 +70,22 @@ private:
         }();
         return IsAssembly() ? kAssemblyMembers : kDocumentMembers;
     }
-    std::string Description() const override { return "document " + Quoted(spec().key); }
+    std::string Description() const override { return "document " + Quoted(entry().key); }
     ObjectRef NewReference() const override { return std::make_unique<Document>(*this); }
 
     Outcome<Value> Perform(Operation operation, const std::vector<Value>& arguments) override {
         switch (operation) {
             case Operation::DocumentKind:
-                return ToValue(spec().kind);
+                return ToValue(entry().kind);
             case Operation::DocumentName:
-                return Value(spec().name);
+                return Value(entry().name);
             case Operation::FirstModel:
-                if (spec().models == 0) {
+                if (entry().models == 0) {
                     return Failure{host_failures::kRefused, "The document has no models."};
                 }
                 return Value(NewModel(shared_state(), document()));
             case Operation::GetUserPhysicalProperties:
-                if (!spec().user_defined) {
+                if (!entry().user_defined) {
                     return Failure{host_failures::kRefused,
                                    "The document has no user-defined physical properties."};
                 }
@@ -125,20 +125,20 @@ private:
         return kMembers;
     }
     std::string Description() const override {
-        return "the model of document " + Quoted(spec().key);
+        return "the model of document " + Quoted(entry().key);
     }
     ObjectRef NewReference() const override { return std::make_unique<Model>(*this); }
 
     Outcome<Value> Perform(Operation operation, const std::vector<Value>& arguments) override {
         if (operation == Operation::ReadStoredProperties) {
             FillOutputs(shared_state(), arguments);
-            *arguments[kStoredDensity].as<double*>() = spec().density;
+            *arguments[kStoredDensity].as<double*>() = entry().density;
             return Value();
         }
         // A document computed once reports computed properties from then on.
         const double density = *arguments[kComputeDensity].as<double*>();
-        spec().density = density;
-        state().transcript.Compute(spec().key, density);
+        entry().density = density;
+        state().transcript.Compute(entry().key, density);
         FillOutputs(shared_state(), arguments);
         *arguments[kComputeDensity].as<double*>() = density;
         return Value();

@@ -46,7 +46,7 @@ const char* FormName() {
 }
 
 class HostReader {
-  public:
+public:
     explicit HostReader(const std::string& source) : source_(source) {}
 
     HostModel Read(const json& host) {
@@ -68,7 +68,7 @@ class HostReader {
         return model;
     }
 
-  private:
+private:
     [[noreturn]] void Fail(const std::string& fault) const {
         throw ScenarioError(source_ + ": " + fault);
     }
@@ -117,11 +117,11 @@ class HostReader {
         for (const auto& [key, document] : documents.items()) {
             indices_.emplace(key, indices_.size());
         }
-        std::vector<DocumentSpec> specs;
+        std::vector<DocumentSpec> documents_read;
         for (const auto& [key, document] : documents.items()) {
-            specs.push_back(ReadDocument(key, document));
+            documents_read.push_back(ReadDocument(key, document));
         }
-        return specs;
+        return documents_read;
     }
 
     DocumentSpec ReadDocument(const std::string& key, const json& document) {
@@ -130,24 +130,24 @@ class HostReader {
         CheckFields(document, {"kind", "name", "density", "user_defined", "models", "occurrences"},
                     where);
 
-        DocumentSpec spec;
-        spec.key = key;
+        DocumentSpec entry;
+        entry.key = key;
         const auto kind = KindFromJson(Member(document, "kind", Null()));
         if (!kind) Fail(where + ": \"kind\" must be a number, a text, true, false or null");
-        spec.kind = *kind;
-        spec.name = Field<std::string>(document, "name", where).value_or(key);
-        spec.density = Field<double>(document, "density", where).value_or(0);
-        spec.user_defined = Field<bool>(document, "user_defined", where).value_or(false);
-        const bool is_model_kind = EqualsNumber(spec.kind, 1) || EqualsNumber(spec.kind, 4);
-        spec.models = Count(document, "models", where).value_or(is_model_kind ? 1 : 0);
+        entry.kind = *kind;
+        entry.name = Field<std::string>(document, "name", where).value_or(key);
+        entry.density = Field<double>(document, "density", where).value_or(0);
+        entry.user_defined = Field<bool>(document, "user_defined", where).value_or(false);
+        const bool is_model_kind = EqualsNumber(entry.kind, 1) || EqualsNumber(entry.kind, 4);
+        entry.models = Count(document, "models", where).value_or(is_model_kind ? 1 : 0);
 
         const json& occurrences = Member(document, "occurrences", EmptyArray());
         if (!occurrences.is_array()) Fail(where + ": \"occurrences\" must be an array");
         for (std::size_t i = 0; i < occurrences.size(); ++i) {
-            spec.occurrences.push_back(ReadOccurrence(
+            entry.occurrences.push_back(ReadOccurrence(
                 occurrences[i], "occurrence " + std::to_string(i + 1) + " of " + where));
         }
-        return spec;
+        return entry;
     }
 
     OccurrenceSpec ReadOccurrence(const json& occurrence, const std::string& where) const {
@@ -163,27 +163,28 @@ class HostReader {
         CheckFields(fault, {"operation", "target", "index", "skip", "times", "error", "returns"},
                     where);
 
-        Fault spec;
+        Fault entry;
         const auto name = Field<std::string>(fault, "operation", where);
         if (!name) Fail(where + " names no \"operation\"");
         const auto operation = OperationNamed(*name);
         if (!operation) Fail(where + " names an unknown operation " + Quoted(*name));
-        spec.operation = *operation;
+        entry.operation = *operation;
 
-        spec.target = Field<std::string>(fault, "target", where);
-        if (spec.target && TargetsDocument(spec.operation)) DocumentIndex(*spec.target, where);
+        entry.target = Field<std::string>(fault, "target", where);
+        if (entry.target && TargetsDocument(entry.operation)) DocumentIndex(*entry.target, where);
         if (const auto index = Field<std::int64_t>(fault, "index", where)) {
-            if (spec.operation != Operation::ListItem) Fail(where + ": only ListItem has an index");
+            if (entry.operation != Operation::ListItem)
+                Fail(where + ": only ListItem has an index");
             if (*index < std::numeric_limits<std::int16_t>::min() ||
                 *index > std::numeric_limits<std::int16_t>::max()) {
                 Fail(where + ": \"index\" must be a 16-bit integer");
             }
-            spec.index = static_cast<std::int32_t>(*index);
+            entry.index = static_cast<std::int32_t>(*index);
         }
-        spec.skip = Count(fault, "skip", where).value_or(0);
-        spec.times = Count(fault, "times", where);
-        spec.effect = ReadEffect(fault, spec.operation, where);
-        return spec;
+        entry.skip = Count(fault, "skip", where).value_or(0);
+        entry.times = Count(fault, "times", where);
+        entry.effect = ReadEffect(fault, entry.operation, where);
+        return entry;
     }
 
     FaultEffect ReadEffect(const json& fault, Operation operation, const std::string& where) const {
