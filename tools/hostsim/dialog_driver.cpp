@@ -59,9 +59,8 @@ std::string TextOf(HWND window) {
     return win32::Narrow(text);
 }
 
-void Click(HWND button) {
-    SendMessageTimeoutW(button, BM_CLICK, 0, 0, SMTO_ABORTIFHUNG, kAnswerMs, nullptr);
-}
+// Posted: the click ends the dialog's modal loop, which need not finish before we go on.
+void Click(HWND button) { PostMessageW(button, BM_CLICK, 0, 0); }
 
 HWND IconControl(HWND notice) {
     for (const int id : kIconIds) {

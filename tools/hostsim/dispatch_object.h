@@ -3,7 +3,6 @@
 // releases the simulated reference, so the host's count shows what the program still holds.
 #pragma once
 
-#include <oaidl.h>
 #include <windows.h>
 #include <wrl/client.h>
 

@@ -1,8 +1,6 @@
 // The host's class name and running object, as an installed and started host would leave them.
 #include "tools/hostsim/host_registration.h"
 
-#include <oleauto.h>
-
 #include "host/interface_ids.h"
 #include "platform/win32/wide_text.h"
 #include "tools/hostsim/step_failure.h"

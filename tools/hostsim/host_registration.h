@@ -2,7 +2,6 @@
 // application in the running object table. Both are undone when their owner goes.
 #pragma once
 
-#include <oaidl.h>
 #include <windows.h>
 
 #include <optional>

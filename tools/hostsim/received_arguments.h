@@ -2,7 +2,6 @@
 // order, and the by-reference results handed back into the caller's variants afterwards.
 #pragma once
 
-#include <oleauto.h>
 #include <windows.h>
 
 #include <cstdint>

@@ -2,7 +2,6 @@
 // it, so that the standard automation marshaller serves them.
 #include "tools/hostsim/type_library.h"
 
-#include <oleauto.h>
 #include <wrl/client.h>
 
 #include "tools/hostsim/host_interfaces.h"
