@@ -29,6 +29,7 @@ struct CommandLine {
     std::optional<std::string> program;
     std::optional<std::string> transcript_path;
     std::optional<std::string> picture_directory;
+    std::optional<std::string> timeout;  // seconds, as given
     unsigned timeout_seconds = 60;
     std::string scenario_path;
 };

@@ -62,6 +62,15 @@ std::string TextOf(HWND window) {
 // Posted: the click ends the dialog's modal loop, which need not finish before we go on.
 void Click(HWND button) { PostMessageW(button, BM_CLICK, 0, 0); }
 
+// The text goes in whole, with the caret after it as typing leaves it.
+void Type(HWND entry, const std::string& text) {
+    const std::wstring typed = win32::Widen(text);
+    SendMessageTimeoutW(entry, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(typed.c_str()),
+                        SMTO_ABORTIFHUNG, kAnswerMs, nullptr);
+    SendMessageTimeoutW(entry, EM_SETSEL, typed.size(), typed.size(), SMTO_ABORTIFHUNG, kAnswerMs,
+                        nullptr);
+}
+
 HWND IconControl(HWND notice) {
     for (const int id : kIconIds) {
         if (HWND icon = GetDlgItem(notice, id)) return icon;
@@ -182,12 +191,7 @@ void DialogDriver::AnswerPrompt(HWND dialog) {
     // Answers run out as a person's patience does: every further prompt is cancelled.
     std::optional<std::string> answer;
     if (answers_given_ < settings_.answers.size()) answer = settings_.answers[answers_given_++];
-    if (answer) {
-        const std::wstring typed = win32::Widen(*answer);
-        SendMessageTimeoutW(GetDlgItem(dialog, IDC_ENTRY), WM_SETTEXT, 0,
-                            reinterpret_cast<LPARAM>(typed.c_str()), SMTO_ABORTIFHUNG, kAnswerMs,
-                            nullptr);
-    }
+    if (answer) Type(GetDlgItem(dialog, IDC_ENTRY), *answer);
     SavePicture(dialog, "prompt");
     {
         const ExclusiveScope guard(record_.lock);
