@@ -56,24 +56,24 @@ std::optional<std::string> ProgramEnded(ProgramProcess& program, const RunSettin
 
 }  // namespace
 
-std::optional<std::string> RunHosted(sim::SimulatedHost& host, RunRecord& record,
-                                     RunSettings settings) {
+HostedOutcome RunHosted(sim::SimulatedHost& host, RunRecord& record, RunSettings settings) {
     const com::ApartmentGuard apartment;
-    if (FAILED(apartment.status())) return StepFailed("CoInitializeEx", apartment.status());
+    if (FAILED(apartment.status())) return {StepFailed("CoInitializeEx", apartment.status())};
     HostTypeLibrary library;
-    if (auto failure = library.Register(TypeLibraryPath())) return failure;
+    if (auto failure = library.Register(TypeLibraryPath())) return {failure};
     ClassNameRegistration class_name;
-    if (auto failure = class_name.Register()) return failure;
+    if (auto failure = class_name.Register()) return {failure};
     ActiveObjectRegistration running;
     if (auto failure = ServeRunningApplication(host, record, class_name.clsid(), running)) {
-        return failure;
+        return {failure};
     }
     ProgramProcess program;
-    if (auto failure = program.Start(settings.program)) return failure;
-    auto failure = ProgramEnded(program, settings, record);
+    if (auto failure = program.Start(settings.program)) return {failure};
+    HostedOutcome outcome{ProgramEnded(program, settings, record)};
     ServeMessagesFor(kSettleMs);
     running.Revoke();  // the table's reference is ours, not the program's
-    return failure;
+    outcome.held_references = host.HeldReferences();
+    return outcome;
 }
 
 }  // namespace tolvane::hostsim

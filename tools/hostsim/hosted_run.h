@@ -2,6 +2,7 @@
 // class name and running object are in place for exactly the length of the run.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -17,8 +18,14 @@ struct RunSettings {
     DriverSettings driver;
 };
 
-// Runs the program to its end: nothing, or why the run could not be made.
-std::optional<std::string> RunHosted(sim::SimulatedHost& host, RunRecord& record,
-                                     RunSettings settings);
+struct HostedOutcome {
+    std::optional<std::string> failure;  // why the run could not be made
+    // Counted once the program has ended, before this side leaves its apartment: leaving it
+    // disconnects every object and so would release whatever the program left held.
+    std::size_t held_references = 0;
+};
+
+// Runs the program to its end.
+HostedOutcome RunHosted(sim::SimulatedHost& host, RunRecord& record, RunSettings settings);
 
 }  // namespace tolvane::hostsim

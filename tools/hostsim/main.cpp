@@ -45,7 +45,7 @@ void WriteTranscript(const std::string& path, const nlohmann::json& events) {
 
 // Every fault is reported; the exit status is that of the gravest.
 int Verdict(const tolvane::sim::Scenario& scenario, const tolvane::sim::SimulatedHost& host,
-            const RunRecord& record, bool check) {
+            std::size_t held_references, const RunRecord& record, bool check) {
     const std::string where = "hostsim: " + scenario.path + ": ";
     int status = kPassed;
     if (check) {
@@ -55,9 +55,8 @@ int Verdict(const tolvane::sim::Scenario& scenario, const tolvane::sim::Simulate
             status = kMismatch;
         }
     }
-    if (host.HeldReferences() > 0) {
-        std::cerr << where << "the program left " << host.HeldReferences()
-                  << " host reference(s) held\n";
+    if (held_references > 0) {
+        std::cerr << where << "the program left " << held_references << " host reference(s) held\n";
         status = kReferencesHeld;
     }
     std::vector<std::string> violations = host.CallViolations();
@@ -86,12 +85,13 @@ int Run(const CommandLine& line) {
     if (line.picture_directory) {
         settings.driver.picture_directory = tolvane::win32::Widen(*line.picture_directory);
     }
-    if (const auto failure = tolvane::hostsim::RunHosted(host, record, std::move(settings))) {
-        std::cerr << "hostsim: " << scenario.path << ": " << *failure << '\n';
+    const auto outcome = tolvane::hostsim::RunHosted(host, record, std::move(settings));
+    if (outcome.failure) {
+        std::cerr << "hostsim: " << scenario.path << ": " << *outcome.failure << '\n';
         return kRunFailed;
     }
     if (line.transcript_path) WriteTranscript(*line.transcript_path, record.transcript.Events());
-    return Verdict(scenario, host, record, line.check);
+    return Verdict(scenario, host, outcome.held_references, record, line.check);
 }
 
 }  // namespace
