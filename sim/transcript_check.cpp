@@ -1,6 +1,7 @@
 #include "sim/transcript_check.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace tolvane::sim {
 
@@ -10,6 +11,28 @@ namespace {
 
 std::string Shown(const json& event) { return event.dump(-1, ' ', false); }
 
+// Numbers are equal by value, within the last bits of a double: the platforms' number readers
+// may round a long entry such as "6.4e303" to neighbouring doubles.
+bool SameNumber(const json& a, const json& b) {
+    if (!a.is_number_float() && !b.is_number_float()) return a == b;
+    const double x = a.get<double>();
+    const double y = b.get<double>();
+    constexpr double kRelativeTolerance = 1e-12;
+    return x == y || std::fabs(x - y) <= kRelativeTolerance * std::max(std::fabs(x), std::fabs(y));
+}
+
+bool SameValue(const json& a, const json& b) {
+    if (a.is_number() && b.is_number()) return SameNumber(a, b);
+    if (a.type() != b.type() || a.size() != b.size()) return false;
+    if (a.is_object()) {
+        return std::all_of(a.items().begin(), a.items().end(), [&](const auto& item) {
+            return b.contains(item.key()) && SameValue(item.value(), b.at(item.key()));
+        });
+    }
+    if (a.is_array()) return std::equal(a.begin(), a.end(), b.begin(), SameValue);
+    return a == b;
+}
+
 }  // namespace
 
 std::optional<std::string> FirstDifference(const json& expected, const json& got) {
@@ -18,9 +41,8 @@ std::optional<std::string> FirstDifference(const json& expected, const json& got
                ", got " + Shown(got);
     }
     const std::size_t common = std::min(expected.size(), got.size());
-    // json's equality compares an integer and a floating-point number by value.
     const auto first_unequal =
-        std::mismatch(expected.begin(), expected.begin() + common, got.begin()).first;
+        std::mismatch(expected.begin(), expected.begin() + common, got.begin(), SameValue).first;
     const auto index = static_cast<std::size_t>(first_unequal - expected.begin());
     if (index == common && expected.size() == got.size()) return std::nullopt;
 

@@ -8,7 +8,8 @@
 
 namespace tolvane::sim {
 
-// Nothing when both lists hold the same events in the same order (numbers compared by value);
+// Nothing when both lists hold the same events in the same order (numbers compared by value,
+// doubles within their last bits);
 // otherwise one paragraph naming the first event that differs, counted from 1, with what was
 // expected and what the run gave there.
 std::optional<std::string> FirstDifference(const nlohmann::json& expected,

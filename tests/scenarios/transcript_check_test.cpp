@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 using nlohmann::json;
@@ -19,6 +21,17 @@ TEST(FirstDifference, NoneForTheSameEventsWithNumbersComparedByValue) {
         kPrompt, {{"compute", {{"document", "Bolt.par"}, {"density", 27680.0}}}}, kComplete};
     EXPECT_EQ(FirstDifference(json::array({kPrompt, kCompute, kComplete}), got), std::nullopt);
     EXPECT_EQ(FirstDifference(json::array(), json::array()), std::nullopt);
+}
+
+TEST(FirstDifference, DoublesAgreeWithinTheirLastBitsOnly) {
+    const auto compute = [](double density) {
+        return json::array({{{"compute", {{"document", "Huge.par"}, {"density", density}}}}});
+    };
+    const double read_here = 1.7715199999999999e308;
+    const double read_there = std::nextafter(read_here, 0.0);
+    EXPECT_EQ(FirstDifference(compute(read_here), compute(read_there)), std::nullopt);
+    EXPECT_NE(FirstDifference(compute(27680.0), compute(27680.001)), std::nullopt);
+    EXPECT_NE(FirstDifference(compute(0.0), compute(1e-300)), std::nullopt);
 }
 
 TEST(FirstDifference, NamesTheFirstDifferingEventWithBothSides) {
