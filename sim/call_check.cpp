@@ -12,32 +12,6 @@ namespace failure_numbers = automation::failure_numbers;
 
 namespace {
 
-const char* TypeName(VarType type) {
-    switch (type) {
-        case VarType::Empty:
-            return "Empty";
-        case VarType::Int16:
-            return "Int16";
-        case VarType::Int32:
-            return "Int32";
-        case VarType::Double:
-            return "Double";
-        case VarType::Text:
-            return "Text";
-        case VarType::Object:
-            return "Object";
-        case VarType::Boolean:
-            return "Boolean";
-        case VarType::Int32Ref:
-            return "Int32Ref";
-        case VarType::DoubleRef:
-            return "DoubleRef";
-        case VarType::DoubleArrayRef:
-            return "DoubleArrayRef";
-    }
-    return "?";
-}
-
 const char* KindName(CallKind kind) { return kind == CallKind::Method ? "a method" : "a property"; }
 
 // A by-reference argument must point at a variable; an array slot must be empty on entry.
@@ -90,8 +64,8 @@ std::optional<Failure> CheckCall(const Member& member, CallKind kind,
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         if (arguments[i].type() != member.parameters[i]) {
             return Failure{failure_numbers::kTypeMismatch,
-                           position(i) + " is " + TypeName(arguments[i].type()) + ", expected " +
-                               TypeName(member.parameters[i]) + "."};
+                           position(i) + " is " + automation::TypeName(arguments[i].type()) +
+                               ", expected " + automation::TypeName(member.parameters[i]) + "."};
         }
         if (const char* problem = SlotProblem(arguments[i])) {
             return Failure{failure_numbers::kTypeMismatch, position(i) + " " + problem + "."};

@@ -13,7 +13,7 @@ namespace tolvane::automation {
 // An array of doubles that a host placed in a by-reference slot. Its owner releases it by
 // destroying it; how the elements are held is the platform's affair.
 class HostArray {
-  public:
+public:
     virtual ~HostArray() = default;
     virtual std::size_t size() const = 0;
 };
@@ -34,10 +34,13 @@ enum class VarType : std::uint16_t {
     DoubleArrayRef = 0x6005,
 };
 
+// The type's name as diagnostics write it: "Int16", "DoubleRef", "DoubleArrayRef".
+const char* TypeName(VarType type);
+
 // One automation value. By-reference alternatives point at a variable of the caller, which
 // outlives the call.
 class Value {
-  public:
+public:
     Value() = default;
     Value(std::int16_t v) : data_(v) {}
     Value(std::int32_t v) : data_(v) {}
@@ -66,7 +69,7 @@ class Value {
         return std::get<T>(data_);
     }
 
-  private:
+private:
     using Data = std::variant<std::monostate, std::int16_t, std::int32_t, double, bool, std::string,
                               ObjectRef, std::int32_t*, double*, DoubleArraySlot*>;
     static constexpr VarType kTypes[] = {

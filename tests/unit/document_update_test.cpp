@@ -241,8 +241,9 @@ TEST_P(UpdateTest, TheComputeRequestPassesThirteenVariablesByReference) {
     EXPECT_TRUE(others_fresh);
     EXPECT_EQ(harness.host.CountOf(std::string(kDocument) +
                                    "/model call 36 (DoubleRef, DoubleRef, DoubleRef, DoubleRef, "
-                                   "DoubleRef, ArrayRef, ArrayRef, ArrayRef, ArrayRef, ArrayRef, "
-                                   "ArrayRef, DoubleRef, Int32Ref)"),
+                                   "DoubleRef, DoubleArrayRef, DoubleArrayRef, DoubleArrayRef, "
+                                   "DoubleArrayRef, DoubleArrayRef, "
+                                   "DoubleArrayRef, DoubleRef, Int32Ref)"),
               1);
     EXPECT_EQ(harness.host.live_arrays(), 0);
 }

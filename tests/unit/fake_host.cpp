@@ -39,37 +39,11 @@ std::string ArgumentText(const Value& argument) {
         case VarType::Int32:
             return "Int32 " + std::to_string(argument.as<std::int32_t>());
         default:
-            return TypeName(argument.type());
+            return automation::TypeName(argument.type());
     }
 }
 
 }  // namespace
-
-std::string TypeName(VarType type) {
-    switch (type) {
-        case VarType::Empty:
-            return "Empty";
-        case VarType::Int16:
-            return "Int16";
-        case VarType::Int32:
-            return "Int32";
-        case VarType::Double:
-            return "Double";
-        case VarType::Text:
-            return "Text";
-        case VarType::Object:
-            return "Object";
-        case VarType::Boolean:
-            return "Boolean";
-        case VarType::Int32Ref:
-            return "Int32Ref";
-        case VarType::DoubleRef:
-            return "DoubleRef";
-        case VarType::DoubleArrayRef:
-            return "ArrayRef";
-    }
-    return "?";
-}
 
 bool StartsFromZero(const Arguments& arguments, std::size_t first) {
     std::set<const void*> variables;

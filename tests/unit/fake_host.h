@@ -117,8 +117,6 @@ private:
 // Scripts a change of the fake, such as a fault, for one case of a table.
 using HostChange = std::function<void(FakeHost&)>;
 
-// The reading name of a type code, as the log writes it: "Int16", "DoubleRef", "ArrayRef".
-std::string TypeName(VarType type);
 // True when every by-reference argument, from the given index on, points at its own variable
 // holding 0 or no array.
 bool StartsFromZero(const Arguments& arguments, std::size_t first = 0);

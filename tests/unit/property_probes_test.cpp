@@ -65,11 +65,13 @@ TEST_P(ProbeTest, ReadStoredPropertiesTakesThirteenFreshVariablesByReference) {
     host().Answer("D.par/model", members::kReadStoredProperties, NotesFreshness(fresh));
     EXPECT_FALSE(Computed());
     EXPECT_TRUE(fresh);
-    EXPECT_THAT(host().log(),
-                ElementsAre("D.par id Models", "D.par get Models (Int16 1)", "D.par/model as Model",
-                            "D.par/model call 37 (Int32Ref, DoubleRef, DoubleRef, DoubleRef, "
-                            "DoubleRef, DoubleRef, ArrayRef, ArrayRef, ArrayRef, ArrayRef, "
-                            "ArrayRef, ArrayRef, DoubleRef)"));
+    EXPECT_THAT(
+        host().log(),
+        ElementsAre(
+            "D.par id Models", "D.par get Models (Int16 1)", "D.par/model as Model",
+            "D.par/model call 37 (Int32Ref, DoubleRef, DoubleRef, DoubleRef, "
+            "DoubleRef, DoubleRef, DoubleArrayRef, DoubleArrayRef, DoubleArrayRef, DoubleArrayRef, "
+            "DoubleArrayRef, DoubleArrayRef, DoubleRef)"));
 }
 
 TEST_P(ProbeTest, GetUserPhysicalPropertiesIsAskedOfTheDocumentWithNineFreshVariables) {
@@ -82,8 +84,9 @@ TEST_P(ProbeTest, GetUserPhysicalPropertiesIsAskedOfTheDocumentWithNineFreshVari
                 ElementsAre("D.par id Models", "D.par get Models (Int16 1)", "D.par/model as Model",
                             "D.par id GetUserPhysicalProperties",
                             "D.par call GetUserPhysicalProperties (DoubleRef, DoubleRef, "
-                            "DoubleRef, ArrayRef, ArrayRef, ArrayRef, ArrayRef, ArrayRef, "
-                            "ArrayRef)"));
+                            "DoubleRef, DoubleArrayRef, DoubleArrayRef, DoubleArrayRef, "
+                            "DoubleArrayRef, DoubleArrayRef, "
+                            "DoubleArrayRef)"));
 }
 
 TEST_P(ProbeTest, AFailedReadingIsJudgedByWhatTheHostWroteBeforeFailing) {
