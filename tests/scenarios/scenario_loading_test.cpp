@@ -4,12 +4,14 @@
 #include <fstream>
 #include <string>
 
+#include "sim/runner_main.h"
 #include "sim/scenario.h"
 
 namespace {
 
 using tolvane::sim::LoadScenario;
 using tolvane::sim::ScenarioError;
+using tolvane::sim::ScenarioToRun;
 
 std::string Written(const std::string& name, const std::string& content) {
     const std::string path = testing::TempDir() + name;
@@ -89,6 +91,21 @@ TEST(LoadScenario, NamesTheFileAndTheFault) {
 TEST(LoadScenario, ReportsAMissingFile) {
     const std::string path = testing::TempDir() + "no-such-scenario.json";
     EXPECT_EQ(FaultOf(path), path + ": cannot be read");
+}
+
+TEST(ScenarioToRun, TakesTheCommandLinesEditionAndNeedsExpectForACheck) {
+    tolvane::sim::RunnerOptions options;
+    options.scenario_path = Written("unchecked.json", R"({"edition": "german", "host": {}})");
+    options.edition = "english";
+    EXPECT_EQ(ScenarioToRun(options).edition, "english");
+
+    options.check = true;
+    try {
+        ScenarioToRun(options);
+        ADD_FAILURE() << "a check without expectations was accepted";
+    } catch (const ScenarioError& error) {
+        EXPECT_EQ(error.what(), options.scenario_path + ": has no \"expect\" to check against");
+    }
 }
 
 }  // namespace

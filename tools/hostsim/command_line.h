@@ -1,10 +1,9 @@
-// hostsim's command line.
+// hostsim's command line: the options both scenario runners take, and hostsim's own.
 #pragma once
 
-#include <optional>
-#include <stdexcept>
-#include <string>
 #include <vector>
+
+#include "sim/runner_options.h"
 
 namespace tolvane::hostsim {
 
@@ -17,24 +16,13 @@ inline constexpr char kUsage[] =
     "Exit status: 0 passed, 1 transcript differs from \"expect\", 2 unusable scenario or\n"
     "command line, 3 host references left held, 4 call violations, 5 the run could not be made.";
 
-class UsageError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
+inline constexpr char kProgramOption[] = "--program";
+inline constexpr char kPicturesOption[] = "--pictures";
 
-struct CommandLine {
-    bool help = false;
-    bool check = false;
-    std::optional<std::string> edition;
-    std::optional<std::string> program;
-    std::optional<std::string> transcript_path;
-    std::optional<std::string> picture_directory;
-    std::optional<std::string> timeout;  // seconds, as given
-    unsigned timeout_seconds = 60;
-    std::string scenario_path;
-};
+// --program PATH, --pictures DIR and --timeout SECONDS.
+std::vector<sim::ValueOption> OwnOptions();
 
-// Throws UsageError for an unknown option, a missing value or a missing scenario.
-CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
+// How long the program may run: the --timeout given, else 60 seconds.
+unsigned TimeoutSeconds(const sim::RunnerOptions& options);
 
 }  // namespace tolvane::hostsim

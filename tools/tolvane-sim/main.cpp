@@ -2,59 +2,34 @@
 // optionally written out as a transcript and checked against the scenario's expectations.
 #include <unistd.h>
 
-#include <fstream>
 #include <iostream>
 #include <string>
 #include <vector>
 
-#include "sim/scenario.h"
-#include "tools/tolvane-sim/options.h"
+#include "sim/run_verdict.h"
+#include "sim/runner_main.h"
 #include "tools/tolvane-sim/scenario_run.h"
-#include "tools/tolvane-sim/verdict.h"
 
 namespace {
 
+namespace sim = tolvane::sim;
 namespace tools = tolvane::tools;
-using tolvane::sim::ScenarioError;
 
-void WriteTranscript(const std::string& path, const nlohmann::json& events) {
-    std::ofstream file(path, std::ios::binary);
-    file << events.dump(2, ' ', false) << '\n';
-    if (!file) throw ScenarioError(path + ": cannot be written");
-}
+constexpr char kName[] = "tolvane-sim";
+constexpr char kUsage[] =
+    "usage: tolvane-sim [--edition english|german] [--transcript FILE] [--check] SCENARIO.json";
 
-int Run(const tools::RunOptions& options) {
-    tolvane::sim::Scenario scenario = tolvane::sim::LoadScenario(options.scenario_path);
-    if (options.edition) scenario.edition = *options.edition;
-    if (options.check && !scenario.expect) {
-        throw ScenarioError(scenario.path + ": has no \"expect\" to check against");
-    }
+int Run(const sim::RunnerOptions& options, const sim::Scenario& scenario) {
     const tools::Terminal terminal{std::cin, isatty(STDIN_FILENO) == 1};
     const tools::RunResult result = tools::RunScenario(scenario, terminal, std::cout);
-    if (options.transcript_path) WriteTranscript(*options.transcript_path, result.events);
-    return tools::Verdict(scenario, result, options.check, std::cerr);
+    if (options.transcript_path) sim::WriteTranscript(*options.transcript_path, result.events);
+    return sim::Verdict(kName, scenario, result.events, result.held_references,
+                        result.call_violations, options.check, std::cerr);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    tools::RunOptions options;
-    try {
-        options = tools::ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
-    } catch (const tools::UsageError& error) {
-        std::cerr << "tolvane-sim: " << error.what() << '\n' << tools::kUsage << '\n';
-        return tools::kUnusable;
-    }
-    if (options.help) {
-        std::cout << tools::kUsage << '\n';
-        return tools::kPassed;
-    }
-    try {
-        return Run(options);
-    } catch (const ScenarioError& error) {
-        std::cerr << "tolvane-sim: " << error.what() << '\n';
-    } catch (const std::exception& error) {
-        std::cerr << "tolvane-sim: " << options.scenario_path << ": " << error.what() << '\n';
-    }
-    return tools::kUnusable;
+    const sim::Runner runner{kName, kUsage, {}, Run};
+    return sim::RunnerMain(runner, std::vector<std::string>(argv + 1, argv + argc));
 }

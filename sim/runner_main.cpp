@@ -1,0 +1,50 @@
+#include "sim/runner_main.h"
+
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+#include "sim/run_verdict.h"
+
+namespace tolvane::sim {
+
+Scenario ScenarioToRun(const RunnerOptions& options) {
+    Scenario scenario = LoadScenario(options.scenario_path);
+    if (options.edition) scenario.edition = *options.edition;
+    if (options.check && !scenario.expect) {
+        throw ScenarioError(scenario.path + ": has no \"expect\" to check against");
+    }
+    return scenario;
+}
+
+// Through a path, so that Windows opens the file by its UTF-16 name.
+void WriteTranscript(const std::string& path, const nlohmann::json& events) {
+    std::ofstream file(std::filesystem::u8path(path), std::ios::binary);
+    file << events.dump(2, ' ', false) << '\n';
+    if (!file) throw ScenarioError(path + ": cannot be written");
+}
+
+int RunnerMain(const Runner& runner, const std::vector<std::string>& arguments) {
+    RunnerOptions options;
+    try {
+        options = ParseRunnerOptions(arguments, runner.own_options);
+    } catch (const UsageError& error) {
+        std::cerr << runner.name << ": " << error.what() << '\n' << runner.usage << '\n';
+        return kUnusable;
+    }
+    if (options.help) {
+        std::cout << runner.usage << '\n';
+        return kPassed;
+    }
+    try {
+        return runner.run(options, ScenarioToRun(options));
+    } catch (const ScenarioError& error) {
+        std::cerr << runner.name << ": " << error.what() << '\n';
+    } catch (const std::exception& error) {
+        std::cerr << runner.name << ": " << options.scenario_path << ": " << error.what() << '\n';
+    }
+    return kUnusable;
+}
+
+}  // namespace tolvane::sim

@@ -1,0 +1,72 @@
+#include "sim/runner_options.h"
+
+#include <algorithm>
+
+namespace tolvane::sim {
+
+namespace {
+
+const ValueOption* FindOwnOption(const std::vector<ValueOption>& own_options,
+                                 const std::string& argument) {
+    const auto found =
+        std::find_if(own_options.begin(), own_options.end(),
+                     [&](const ValueOption& option) { return argument == option.name; });
+    return found == own_options.end() ? nullptr : &*found;
+}
+
+// Where the value of a value option goes; null when the argument is no value option.
+std::string* ValueSlot(RunnerOptions& options, const std::vector<ValueOption>& own_options,
+                       const std::string& argument) {
+    if (argument == "--edition") return &options.edition.emplace();
+    if (argument == "--transcript") return &options.transcript_path.emplace();
+    if (FindOwnOption(own_options, argument)) return &options.own_values[argument];
+    return nullptr;
+}
+
+void CheckValues(const RunnerOptions& options, const std::vector<ValueOption>& own_options,
+                 bool has_scenario) {
+    if (options.edition && *options.edition != "english" && *options.edition != "german") {
+        throw UsageError("--edition must be english or german, not \"" + *options.edition + "\"");
+    }
+    for (const ValueOption& option : own_options) {
+        const auto given = options.OwnValue(option.name);
+        if (given && option.check) option.check(*given);
+    }
+    if (!has_scenario && !options.help) throw UsageError("no scenario given");
+}
+
+}  // namespace
+
+std::optional<std::string> RunnerOptions::OwnValue(const std::string& name) const {
+    const auto found = own_values.find(name);
+    if (found == own_values.end()) return std::nullopt;
+    return found->second;
+}
+
+RunnerOptions ParseRunnerOptions(const std::vector<std::string>& arguments,
+                                 const std::vector<ValueOption>& own_options) {
+    RunnerOptions options;
+    bool has_scenario = false;
+    for (std::size_t at = 0; at < arguments.size(); ++at) {
+        const std::string& argument = arguments[at];
+        if (std::string* value = ValueSlot(options, own_options, argument)) {
+            if (at + 1 == arguments.size()) throw UsageError(argument + " needs a value");
+            *value = arguments[++at];
+        } else if (argument == "--help" || argument == "-h") {
+            options.help = true;
+        } else if (argument == "--check") {
+            options.check = true;
+        } else if (argument.size() > 1 && argument.front() == '-') {
+            throw UsageError("unknown option " + argument);
+        } else if (has_scenario) {
+            throw UsageError("one scenario at a time");
+        } else {
+            options.scenario_path = argument;
+            has_scenario = true;
+        }
+    }
+    CheckValues(options, own_options, has_scenario);
+    return options;
+}
+
+}  // namespace tolvane::sim

@@ -1,0 +1,44 @@
+// The command line the scenario runners share: one scenario, --edition, --transcript, --check
+// and --help, plus the value options a runner adds of its own.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace tolvane::sim {
+
+// A command line that cannot be used; what() says why.
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// An option of a runner's own that takes a value, such as "--program PATH".
+struct ValueOption {
+    const char* name;
+    // Throws UsageError for a value the runner cannot use; null: any value will do.
+    void (*check)(const std::string& value) = nullptr;
+};
+
+struct RunnerOptions {
+    std::optional<std::string> edition;          // overrides the scenario's edition
+    std::optional<std::string> transcript_path;  // where the events are written
+    bool check = false;                          // compare the events with the scenario's
+    bool help = false;
+    std::string scenario_path;
+    std::map<std::string, std::string> own_values;  // the runner's own options given, by name
+
+    // The value given for one of the runner's own options, if it was given.
+    std::optional<std::string> OwnValue(const std::string& name) const;
+};
+
+// The arguments after the program name: options first or last, in any order, and exactly one
+// scenario unless help is asked for. Values are checked once all options are read. Throws
+// UsageError.
+RunnerOptions ParseRunnerOptions(const std::vector<std::string>& arguments,
+                                 const std::vector<ValueOption>& own_options = {});
+
+}  // namespace tolvane::sim

@@ -1,0 +1,63 @@
+// The scenario runners' command line: the options they share and those a runner adds.
+#include "sim/runner_options.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using tolvane::sim::ParseRunnerOptions;
+using tolvane::sim::UsageError;
+using tolvane::sim::ValueOption;
+
+void RefuseZero(const std::string& value) {
+    if (value == "0") throw UsageError("--count must not be 0");
+}
+const std::vector<ValueOption> kOwnOptions = {{"--program"}, {"--count", RefuseZero}};
+
+TEST(ParseRunnerOptions, TakesEveryOptionInAnyOrder) {
+    const auto options = ParseRunnerOptions(
+        {"--check", "s.json", "--transcript", "out.json", "--edition", "german"});
+    EXPECT_TRUE(options.check);
+    EXPECT_EQ(options.edition, "german");
+    EXPECT_EQ(options.transcript_path, "out.json");
+    EXPECT_EQ(options.scenario_path, "s.json");
+
+    const auto plain = ParseRunnerOptions({"s.json"});
+    EXPECT_FALSE(plain.check);
+    EXPECT_EQ(plain.edition, std::nullopt);
+    EXPECT_EQ(plain.transcript_path, std::nullopt);
+}
+
+TEST(ParseRunnerOptions, TakesTheRunnersOwnOptions) {
+    const auto options =
+        ParseRunnerOptions({"--count", "3", "s.json", "--program", "p.exe"}, kOwnOptions);
+    EXPECT_EQ(options.OwnValue("--program"), "p.exe");
+    EXPECT_EQ(options.OwnValue("--count"), "3");
+    EXPECT_EQ(options.scenario_path, "s.json");
+    EXPECT_EQ(ParseRunnerOptions({"s.json"}, kOwnOptions).OwnValue("--program"), std::nullopt);
+}
+
+TEST(ParseRunnerOptions, RefusesUnusableCommandLines) {
+    const std::vector<std::vector<std::string>> command_lines = {
+        {},
+        {"--check"},
+        {"a.json", "b.json"},
+        {"--edition", "french", "s.json"},
+        {"s.json", "--edition"},
+        {"s.json", "--transcript"},
+        {"--verbose", "s.json"},
+        {"s.json", "--program"},
+        {"--count", "0", "s.json"},
+        {"--help", "--count", "0"},
+    };
+    for (const auto& arguments : command_lines) {
+        EXPECT_THROW(ParseRunnerOptions(arguments, kOwnOptions), UsageError)
+            << ::testing::PrintToString(arguments);
+    }
+    // An option is a runner's own only where that runner declares it.
+    EXPECT_THROW(ParseRunnerOptions({"--program", "p.exe", "s.json"}), UsageError);
+}
+
+TEST(ParseRunnerOptions, HelpNeedsNoScenario) { EXPECT_TRUE(ParseRunnerOptions({"--help"}).help); }
+
+}  // namespace
