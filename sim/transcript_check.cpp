@@ -42,7 +42,9 @@ std::optional<std::string> FirstDifference(const json& expected, const json& got
     }
     const std::size_t common = std::min(expected.size(), got.size());
     const auto first_unequal =
-        std::mismatch(expected.begin(), expected.begin() + common, got.begin(), SameValue).first;
+        std::mismatch(expected.begin(), expected.begin() + static_cast<std::ptrdiff_t>(common),
+                      got.begin(), SameValue)
+            .first;
     const auto index = static_cast<std::size_t>(first_unequal - expected.begin());
     if (index == common && expected.size() == got.size()) return std::nullopt;
 

@@ -59,7 +59,7 @@ HostChange ModelsFail() {
     return [](FakeHost& h) { h.Fail(kDocument, members::kModels, kLocked); };
 }
 HostChange ComputeFails(Failure failure) {
-    return [failure](FakeHost& h) {
+    return [failure = std::move(failure)](FakeHost& h) {
         h.Fail(std::string(kDocument) + "/model", members::kComputeProperties, failure);
     };
 }

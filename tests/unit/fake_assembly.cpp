@@ -120,7 +120,7 @@ DocumentState& FakeAssembly::AddDocument(const std::string& label, DocumentState
 }
 
 Reply FakeAssembly::ItemsOf(std::vector<std::string> names) {
-    return [this, names](const Arguments& arguments) -> Outcome<Value> {
+    return [this, names = std::move(names)](const Arguments& arguments) -> Outcome<Value> {
         if (arguments.size() != 1 || !arguments[0].holds<std::int16_t>()) return kBadArguments;
         const int index = arguments[0].as<std::int16_t>();
         if (index < 1 || index > static_cast<int>(names.size())) {

@@ -92,7 +92,7 @@ Reply GivesNothing() {
 }
 
 Reply Fails(Failure failure) {
-    return [failure](const Arguments&) -> Outcome<Value> { return failure; };
+    return [failure = std::move(failure)](const Arguments&) -> Outcome<Value> { return failure; };
 }
 
 // A reference to one of the fake's objects; its destruction is the release.
