@@ -2,7 +2,7 @@
 #include "host/com/dispatch_arguments.h"
 
 #include "host/com/com_host_array.h"
-#include "platform/win32/wide_text.h"
+#include "host/com/variant_value.h"
 
 namespace tolvane::com {
 
@@ -32,33 +32,11 @@ Status DispatchArguments::Build() {
 }
 
 Status DispatchArguments::Place(const Value& value, VARIANT& variant) {
+    if (const auto placed = PlacePlainValue(value, variant)) {
+        if (FAILED(*placed)) return Failure{static_cast<std::int32_t>(*placed), {}};
+        return {};
+    }
     switch (value.type()) {
-        case VarType::Empty:
-            return {};
-        case VarType::Int16:
-            V_VT(&variant) = VT_I2;
-            V_I2(&variant) = value.as<std::int16_t>();
-            return {};
-        case VarType::Int32:
-            V_VT(&variant) = VT_I4;
-            V_I4(&variant) = value.as<std::int32_t>();
-            return {};
-        case VarType::Double:
-            V_VT(&variant) = VT_R8;
-            V_R8(&variant) = value.as<double>();
-            return {};
-        case VarType::Boolean:
-            V_VT(&variant) = VT_BOOL;
-            V_BOOL(&variant) = value.as<bool>() ? VARIANT_TRUE : VARIANT_FALSE;
-            return {};
-        case VarType::Text: {
-            const std::wstring text = win32::Widen(value.as<std::string>());
-            const BSTR copy = SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
-            if (copy == nullptr) return Failure{static_cast<std::int32_t>(E_OUTOFMEMORY), {}};
-            V_VT(&variant) = VT_BSTR;
-            V_BSTR(&variant) = copy;
-            return {};
-        }
         case VarType::Int32Ref: {
             std::int32_t* const caller = value.as<std::int32_t*>();
             integers_.push_back({caller, *caller});
@@ -75,7 +53,7 @@ Status DispatchArguments::Place(const Value& value, VARIANT& variant) {
             V_VT(&variant) = VT_BYREF | VT_ARRAY | VT_R8;
             V_ARRAYREF(&variant) = arrays_.back().local.put();
             return {};
-        case VarType::Object:
+        default:
             break;
     }
     return Failure{failure_numbers::kTypeMismatch, {}};

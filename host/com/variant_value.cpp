@@ -1,4 +1,4 @@
-// VARIANT results to values: the type tag is checked before the content is read.
+// VARIANTs read by their type tag, which is checked before the content is read.
 #include "host/com/variant_value.h"
 
 #include "host/com/com_object.h"
@@ -9,6 +9,7 @@ namespace tolvane::com {
 
 using automation::Outcome;
 using automation::Value;
+using automation::VarType;
 
 namespace {
 
@@ -46,30 +47,65 @@ Outcome<Value> ObjectValue(IUnknown* unknown) {
 
 }  // namespace
 
-Outcome<Value> ToValue(UniqueVariant& result) {
-    const VARTYPE type = V_VT(&result);
-    switch (type) {
+std::optional<Value> PlainValue(const VARIANT& variant) {
+    switch (V_VT(&variant)) {
         case VT_EMPTY:
             return Value();
         case VT_I2:
-            return Value(static_cast<std::int16_t>(V_I2(&result)));
+            return Value(static_cast<std::int16_t>(V_I2(&variant)));
         case VT_I4:
-            return Value(static_cast<std::int32_t>(V_I4(&result)));
+            return Value(static_cast<std::int32_t>(V_I4(&variant)));
         case VT_R8:
-            return Value(V_R8(&result));
+            return Value(V_R8(&variant));
         case VT_BOOL:
-            return Value(V_BOOL(&result) != VARIANT_FALSE);
+            return Value(V_BOOL(&variant) != VARIANT_FALSE);
         case VT_BSTR: {
-            const BSTR text = V_BSTR(&result);
+            const BSTR text = V_BSTR(&variant);
             return Value(win32::Narrow(text, text ? SysStringLen(text) : 0));
         }
-        case VT_DISPATCH:
-            return ObjectValue(V_DISPATCH(&result));
-        case VT_UNKNOWN:
-            return ObjectValue(V_UNKNOWN(&result));
         default:
-            break;
+            return std::nullopt;
     }
+}
+
+std::optional<HRESULT> PlacePlainValue(const Value& value, VARIANT& variant) {
+    switch (value.type()) {
+        case VarType::Empty:
+            return S_OK;
+        case VarType::Int16:
+            V_VT(&variant) = VT_I2;
+            V_I2(&variant) = value.as<std::int16_t>();
+            return S_OK;
+        case VarType::Int32:
+            V_VT(&variant) = VT_I4;
+            V_I4(&variant) = value.as<std::int32_t>();
+            return S_OK;
+        case VarType::Double:
+            V_VT(&variant) = VT_R8;
+            V_R8(&variant) = value.as<double>();
+            return S_OK;
+        case VarType::Boolean:
+            V_VT(&variant) = VT_BOOL;
+            V_BOOL(&variant) = value.as<bool>() ? VARIANT_TRUE : VARIANT_FALSE;
+            return S_OK;
+        case VarType::Text: {
+            const std::wstring text = win32::Widen(value.as<std::string>());
+            const BSTR copy = SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
+            if (copy == nullptr) return E_OUTOFMEMORY;
+            V_VT(&variant) = VT_BSTR;
+            V_BSTR(&variant) = copy;
+            return S_OK;
+        }
+        default:
+            return std::nullopt;
+    }
+}
+
+Outcome<Value> ToValue(UniqueVariant& result) {
+    if (auto plain = PlainValue(result)) return std::move(*plain);
+    const VARTYPE type = V_VT(&result);
+    if (type == VT_DISPATCH) return ObjectValue(V_DISPATCH(&result));
+    if (type == VT_UNKNOWN) return ObjectValue(V_UNKNOWN(&result));
     if (IsInteger(type)) return Converted(result, VT_I4);
     if (IsReal(type)) return Converted(result, VT_R8);
     return HresultFailure(DISP_E_TYPEMISMATCH);

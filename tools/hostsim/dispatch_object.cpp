@@ -7,6 +7,7 @@
 #include <string>
 
 #include "host/automation/value.h"
+#include "host/com/variant_value.h"
 #include "platform/win32/wide_text.h"
 #include "tools/hostsim/host_interfaces.h"
 #include "tools/hostsim/received_arguments.h"
@@ -174,41 +175,14 @@ HRESULT DispatchObject::Call(DISPID member, WORD flags, DISPPARAMS& parameters, 
 HRESULT DispatchObject::PlaceResult(Value value, VARIANT* result) {
     if (result == nullptr) return S_OK;  // the caller wants no result; ours is released here
     VariantInit(result);
-    switch (value.type()) {
-        case VarType::Empty:
-            return S_OK;
-        case VarType::Int16:
-            V_VT(result) = VT_I2;
-            V_I2(result) = value.as<std::int16_t>();
-            return S_OK;
-        case VarType::Int32:
-            V_VT(result) = VT_I4;
-            V_I4(result) = value.as<std::int32_t>();
-            return S_OK;
-        case VarType::Double:
-            V_VT(result) = VT_R8;
-            V_R8(result) = value.as<double>();
-            return S_OK;
-        case VarType::Boolean:
-            V_VT(result) = VT_BOOL;
-            V_BOOL(result) = value.as<bool>() ? VARIANT_TRUE : VARIANT_FALSE;
-            return S_OK;
-        case VarType::Text: {
-            BSTR text = SysAllocString(win32::Widen(value.as<std::string>()).c_str());
-            if (text == nullptr) return E_OUTOFMEMORY;
-            V_VT(result) = VT_BSTR;
-            V_BSTR(result) = text;
-            return S_OK;
-        }
-        case VarType::Object:
-            V_VT(result) = VT_DISPATCH;
-            V_DISPATCH(result) =
-                Wrap(std::move(value.as<automation::ObjectRef>()), record_).Detach();
-            return S_OK;
-        default:
-            record_.AddViolation("a by-reference value as a call's result");
-            return E_UNEXPECTED;
+    if (const auto placed = com::PlacePlainValue(value, *result)) return *placed;
+    if (value.type() != VarType::Object) {
+        record_.AddViolation("a by-reference value as a call's result");
+        return E_UNEXPECTED;
     }
+    V_VT(result) = VT_DISPATCH;
+    V_DISPATCH(result) = Wrap(std::move(value.as<automation::ObjectRef>()), record_).Detach();
+    return S_OK;
 }
 
 }  // namespace tolvane::hostsim

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "platform/win32/wide_text.h"
+#include "host/com/variant_value.h"
 #include "sim/simulated_array.h"
 #include "tools/hostsim/win32_owners.h"
 
@@ -45,19 +45,8 @@ ReceivedArguments::ReceivedArguments(DISPPARAMS& parameters) {
 }
 
 Value ReceivedArguments::Read(VARIANT& variant, UINT position) {
+    if (auto plain = com::PlainValue(variant)) return std::move(*plain);
     switch (V_VT(&variant)) {
-        case VT_EMPTY:
-            return Value();
-        case VT_I2:
-            return Value(static_cast<std::int16_t>(V_I2(&variant)));
-        case VT_I4:
-            return Value(static_cast<std::int32_t>(V_I4(&variant)));
-        case VT_R8:
-            return Value(V_R8(&variant));
-        case VT_BOOL:
-            return Value(V_BOOL(&variant) != VARIANT_FALSE);
-        case VT_BSTR:
-            return Value(win32::Narrow(V_BSTR(&variant), SysStringLen(V_BSTR(&variant))));
         case VT_BYREF | VT_I4: {
             IntegerSlot& slot = integers_.emplace_back(IntegerSlot{V_I4REF(&variant), 0});
             slot.local = static_cast<std::int32_t>(*slot.caller);
