@@ -19,7 +19,7 @@ using tolvane::automation::Status;
 
 // Answers every prompt at once, as if the user always typed the same density.
 class AnsweringPlatform : public tolvane::platform::Platform {
-  public:
+public:
     Status ShowNotice(const std::string&, tolvane::platform::NoticeKind,
                       const std::string&) override {
         ++notices;

@@ -46,7 +46,7 @@ inline constexpr char kGetUserPhysicalProperties[] = "GetUserPhysicalProperties"
 }  // namespace members
 
 class HostLink {
-  public:
+public:
     HostLink(automation::RunningObjects& running_objects, const automation::Wording& wording)
         : running_objects_(running_objects), wording_(wording) {}
 
@@ -71,7 +71,7 @@ class HostLink {
     Status GetUserPhysicalProperties(const ObjectRef& document,
                                      const std::vector<Value>& arguments);
 
-  private:
+private:
     Outcome<Value> Call(const ObjectRef& target, automation::DispId member,
                         automation::CallKind kind, const std::vector<Value>& arguments = {});
     Outcome<Value> CallByName(const ObjectRef& target, const std::string& name,

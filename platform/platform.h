@@ -11,7 +11,7 @@ namespace tolvane::platform {
 enum class NoticeKind { Error, Information };
 
 class Platform {
-  public:
+public:
     virtual ~Platform() = default;
 
     // A modal message box with one OK button; error bears the stop icon, information the

@@ -30,7 +30,7 @@ struct Fault {
 inline const std::string kApplicationTarget;
 
 class FaultPlan {
-  public:
+public:
     explicit FaultPlan(std::vector<Fault> faults);
 
     // The first fault that still applies to the call counts it; the call is then caught, or
@@ -38,7 +38,7 @@ class FaultPlan {
     const FaultEffect* Catch(Operation operation, const std::string& target,
                              std::optional<std::int16_t> index);
 
-  private:
+private:
     bool Matches(const Fault& fault, std::int64_t calls, Operation operation,
                  const std::string& target, std::optional<std::int16_t> index) const;
 

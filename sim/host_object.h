@@ -21,7 +21,7 @@ inline constexpr automation::InterfaceId kDispatchInterface{
     0x00020400, 0x0000, 0x0000, {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
 
 class HostObject : public automation::Object {
-  public:
+public:
     ~HostObject() override;
     HostObject& operator=(const HostObject&) = delete;
 
@@ -35,14 +35,14 @@ class HostObject : public automation::Object {
     // The host interface ids this object answers, besides IUnknown and IDispatch.
     virtual bool Answers(const automation::InterfaceId& iid) const = 0;
 
-  protected:
+protected:
     explicit HostObject(std::shared_ptr<HostState> state);
     HostObject(const HostObject& other);  // one more reference to the same host object
 
     HostState& state() const { return *state_; }
     const std::shared_ptr<HostState>& shared_state() const { return state_; }
 
-  private:
+private:
     virtual const std::vector<Member>& Members() const = 0;
     // What faults aim at: a document key, or an occurrence or list owner's path.
     virtual const std::string& Target() const = 0;

@@ -18,9 +18,9 @@ public:
 
 struct Scenario {
     std::string path;
-    std::string edition = "english";  // "english" or "german"
-    std::string locale = "en-US";     // "en-US" or "de-DE"
-    nlohmann::json host;              // the "host" object, checked by SimulatedHost
+    std::string edition = "english";                  // "english" or "german"
+    std::string locale = "en-US";                     // "en-US" or "de-DE"
+    nlohmann::json host;                              // the "host" object, checked by SimulatedHost
     std::vector<std::optional<std::string>> answers;  // nothing: Cancel
     std::optional<nlohmann::json> expect;             // the expected transcript, if any
 };

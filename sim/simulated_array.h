@@ -11,7 +11,7 @@
 namespace tolvane::sim {
 
 class SimulatedArray final : public automation::HostArray {
-  public:
+public:
     SimulatedArray(std::shared_ptr<HostState> state, std::vector<double> values);
     ~SimulatedArray() override;
     SimulatedArray(const SimulatedArray&) = delete;
@@ -20,7 +20,7 @@ class SimulatedArray final : public automation::HostArray {
     std::size_t size() const override { return values_.size(); }
     const std::vector<double>& values() const { return values_; }
 
-  private:
+private:
     std::shared_ptr<HostState> state_;
     std::vector<double> values_;
 };

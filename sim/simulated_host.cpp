@@ -20,7 +20,7 @@ namespace {
 // Finds the application under the host's class name; faults on AttachHost come first, so a
 // scenario can make even a running host unreachable.
 class HostRunningObjects final : public automation::RunningObjects {
-  public:
+public:
     explicit HostRunningObjects(std::shared_ptr<HostState> state) : state_(std::move(state)) {}
 
     Outcome<ObjectRef> Find(const std::string& class_name) override {
@@ -36,7 +36,7 @@ class HostRunningObjects final : public automation::RunningObjects {
         return NewApplication(state_);
     }
 
-  private:
+private:
     std::shared_ptr<HostState> state_;
 };
 

@@ -8,7 +8,7 @@
 namespace tolvane::updater {
 
 class LastFailure {
-  public:
+public:
     const automation::Failure& failure() const { return failure_; }
     const std::string& description() const { return failure_.description; }
 
@@ -28,7 +28,7 @@ class LastFailure {
         return true;
     }
 
-  private:
+private:
     automation::Failure failure_;
 };
 

@@ -19,7 +19,7 @@ using automation::Status;
 using automation::Value;
 
 class Module1 {
-  public:
+public:
     Module1(host::HostLink& link, platform::Platform& platform,
             const edition::EditionProfile& profile)
         : link_(link), platform_(platform), profile_(profile) {}
@@ -40,7 +40,7 @@ class Module1 {
     // host compute them. Never fails back.
     void UpdateDocumentProperties(const ObjectRef& document);
 
-  private:
+private:
     // Run driver.
     bool ActiveKindIsAssembly(const ObjectRef& application, LastFailure& last_failure);
     bool TopListHasOccurrences(const ObjectRef& assembly, LastFailure& last_failure);

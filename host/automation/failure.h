@@ -33,7 +33,7 @@ inline constexpr std::int32_t kEmptyReference = static_cast<std::int32_t>(0x800A
 // The result of an operation: a value of T, or the Failure that prevented it.
 template <typename T>
 class [[nodiscard]] Outcome {
-  public:
+public:
     Outcome(T value) : state_(std::in_place_index<0>, std::move(value)) {}
     Outcome(Failure failure) : state_(std::in_place_index<1>, std::move(failure)) {}
 
@@ -45,14 +45,14 @@ class [[nodiscard]] Outcome {
     T&& value() && { return std::get<0>(std::move(state_)); }
     const Failure& failure() const { return std::get<1>(state_); }
 
-  private:
+private:
     std::variant<T, Failure> state_;
 };
 
 // An operation that yields nothing but may fail.
 template <>
 class [[nodiscard]] Outcome<void> {
-  public:
+public:
     Outcome() = default;
     Outcome(Failure failure) : failure_(std::move(failure)), ok_(false) {}
 
@@ -60,7 +60,7 @@ class [[nodiscard]] Outcome<void> {
     explicit operator bool() const { return ok_; }
     const Failure& failure() const { return failure_; }
 
-  private:
+private:
     Failure failure_;
     bool ok_ = true;
 };

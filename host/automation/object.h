@@ -23,7 +23,7 @@ using DispId = std::int32_t;
 enum class CallKind { PropertyGet, Method };
 
 class Object {
-  public:
+public:
     virtual ~Object() = default;  // releases the host reference
 
     // Calls a member. The arguments stand in parameter order, the first parameter first.
@@ -36,7 +36,7 @@ class Object {
 
 // Finds an object that is already running under a class name; never starts one.
 class RunningObjects {
-  public:
+public:
     virtual ~RunningObjects() = default;
     virtual Outcome<ObjectRef> Find(const std::string& class_name) = 0;
 };
