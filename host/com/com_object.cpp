@@ -68,11 +68,16 @@ Outcome<DispId> ComObject::MemberId(const std::string& name) {
     return static_cast<DispId>(member);
 }
 
+// The host's interfaces are dispinterfaces: the pointer asked for is itself the IDispatch to
+// call through. An object with several of them answers each with its own dispatch ids, so the
+// pointer must not be traded for the object's default IDispatch.
 Outcome<ObjectRef> ComObject::QueryInterface(const automation::InterfaceId& iid) {
-    ComPtr<IUnknown> typed;
-    const HRESULT status = dispatch_->QueryInterface(ToGuid(iid), &typed);
+    ComPtr<IDispatch> typed;
+    const HRESULT status =
+        dispatch_->QueryInterface(ToGuid(iid), reinterpret_cast<void**>(typed.GetAddressOf()));
     if (FAILED(status)) return HresultFailure(status);
-    return WrapUnknown(typed.Get());
+    if (!typed) return ObjectRef();
+    return ObjectRef(std::make_unique<ComObject>(std::move(typed)));
 }
 
 }  // namespace tolvane::com

@@ -295,5 +295,26 @@ TEST_F(ComObjectTest, InterfaceQueriesUseTheGuidOfTheInterfaceId) {
     EXPECT_EQ(refused.failure().number, automation::failure_numbers::kNoInterface);
 }
 
+// Calls go through the interface asked for, not through the object's default dispinterface.
+TEST_F(ComObjectTest, ATypedReferenceCallsThroughTheInterfaceAskedFor) {
+    const automation::InterfaceId occurrence{
+        0x600251C5, 0xE2F4, 0x11D2, {0xBE, 0xD3, 0x08, 0x00, 0x36, 0xB4, 0xD5, 0x02}};
+    const ComPtr<RecordingDispatch> occurrence_interface = RecordingDispatch::Create();
+    host_->extra_interface = {
+        0x600251C5, 0xE2F4, 0x11D2, {0xBE, 0xD3, 0x08, 0x00, 0x36, 0xB4, 0xD5, 0x02}};
+    host_->extra_interface_dispatch = occurrence_interface;
+    occurrence_interface->owner = host_.Get();
+    {
+        const auto typed = object().QueryInterface(occurrence);
+        ASSERT_TRUE(typed);
+        ASSERT_TRUE(typed.value()->Invoke(38, CallKind::PropertyGet, {}));
+    }
+    EXPECT_TRUE(host_->calls().empty());
+    ASSERT_EQ(occurrence_interface->calls().size(), 1u);
+    EXPECT_EQ(occurrence_interface->calls()[0].member, 38);
+    host_->extra_interface_dispatch.Reset();
+    EXPECT_EQ(occurrence_interface->references(), 1);
+}
+
 }  // namespace
 }  // namespace tolvane::com

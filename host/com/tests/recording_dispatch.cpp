@@ -8,6 +8,14 @@ Microsoft::WRL::ComPtr<RecordingDispatch> RecordingDispatch::Create() {
 }
 
 HRESULT RecordingDispatch::QueryInterface(REFIID iid, void** object) {
+    if (owner != nullptr && (iid == IID_IUnknown || iid == IID_IDispatch)) {
+        return owner->QueryInterface(iid, object);
+    }
+    if (iid == extra_interface && extra_interface_dispatch) {
+        *object = extra_interface_dispatch.Get();
+        extra_interface_dispatch->AddRef();
+        return S_OK;
+    }
     if (iid == IID_IUnknown || iid == IID_IDispatch || iid == extra_interface) {
         *object = static_cast<IDispatch*>(this);
         AddRef();

@@ -32,6 +32,12 @@ public:
     Answer answer = [](DISPPARAMS&, VARIANT*, EXCEPINFO*) { return S_OK; };
     std::map<std::wstring, DISPID> names;
     IID extra_interface = IID_NULL;  // answered besides IUnknown and IDispatch
+    // When set, the extra interface is this other dispatch, with dispatch ids of its own, as
+    // on an object with several dispinterfaces.
+    Microsoft::WRL::ComPtr<IDispatch> extra_interface_dispatch;
+    // When set, this dispatch is one interface of that object: asked for IUnknown or
+    // IDispatch, it answers with the object's own, as COM's identity rules require.
+    IDispatch* owner = nullptr;
 
     const std::vector<RecordedCall>& calls() const { return calls_; }
     const std::vector<std::wstring>& asked_names() const { return asked_names_; }
