@@ -15,6 +15,12 @@ namespace {
 DispId ByLevel(Level level, DispId top, DispId nested) {
     return level == Level::Top ? top : nested;
 }
+
+// The reading and computing calls: their own results are of no use.
+Status ResultDiscarded(const Outcome<Value>& result) {
+    if (!result) return result.failure();
+    return {};
+}
 }  // namespace
 
 Failure HostLink::Described(Failure failure) const { return wording_.Describe(std::move(failure)); }
@@ -131,23 +137,18 @@ Outcome<ObjectRef> HostLink::FirstModel(const ObjectRef& document) {
 }
 
 Status HostLink::ReadStoredProperties(const ObjectRef& model, const std::vector<Value>& arguments) {
-    auto result = Call(model, members::kReadStoredProperties, CallKind::Method, arguments);
-    if (!result) return result.failure();
-    return {};
+    return ResultDiscarded(
+        Call(model, members::kReadStoredProperties, CallKind::Method, arguments));
 }
 
 Status HostLink::ComputeProperties(const ObjectRef& model, const std::vector<Value>& arguments) {
-    auto result = Call(model, members::kComputeProperties, CallKind::Method, arguments);
-    if (!result) return result.failure();
-    return {};
+    return ResultDiscarded(Call(model, members::kComputeProperties, CallKind::Method, arguments));
 }
 
 Status HostLink::GetUserPhysicalProperties(const ObjectRef& document,
                                            const std::vector<Value>& arguments) {
-    auto result =
-        CallByName(document, members::kGetUserPhysicalProperties, CallKind::Method, arguments);
-    if (!result) return result.failure();
-    return {};
+    return ResultDiscarded(
+        CallByName(document, members::kGetUserPhysicalProperties, CallKind::Method, arguments));
 }
 
 }  // namespace tolvane::host
