@@ -29,7 +29,9 @@ const EditionProfile& EnglishProfile() {
             /*OutOfRange=*/"The value is out of range.",
             /*TypeMismatch=*/"The value has the wrong type.",
             /*NotANumber=*/"The text is not a number.",
+            /*Unreachable=*/"Solid Edge is no longer reachable.",
             /*HostFailed=*/"The host call failed with error %s.",
+            /*FailureNumber=*/"error %s",
         },
     };
     return profile;

@@ -30,7 +30,9 @@ const EditionProfile& GermanProfile() {
             /*OutOfRange=*/"Der Wert liegt außerhalb des zulässigen Bereichs.",
             /*TypeMismatch=*/"Der Wert hat den falschen Typ.",
             /*NotANumber=*/"Der Text ist keine Zahl.",
+            /*Unreachable=*/"Solid Edge ist nicht mehr erreichbar.",
             /*HostFailed=*/"Der Aufruf an die Anwendung ist mit Fehler %s fehlgeschlagen.",
+            /*FailureNumber=*/"Fehler %s",
         },
     };
     return profile;

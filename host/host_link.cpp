@@ -16,29 +16,47 @@ DispId ByLevel(Level level, DispId top, DispId nested) {
     return level == Level::Top ? top : nested;
 }
 
-// The reading and computing calls: their own results are of no use.
+// The reading and computing calls: their own results are of no use, whatever their type.
 Status ResultDiscarded(const Outcome<Value>& result) {
     if (!result) return result.failure();
     return {};
+}
+
+// How a host that declares `Models` as a collection without parameters refuses an index.
+bool RefusesIndex(const Failure& failure) {
+    switch (failure.number) {
+        case failure_numbers::kBadParameterCount:
+        case failure_numbers::kNotACollection:
+        case failure_numbers::kMemberNotFound:
+            return true;
+        default:
+            return false;
+    }
+}
+
+std::vector<Value> FirstIndex() {
+    std::vector<Value> arguments;
+    arguments.emplace_back(std::int16_t{1});
+    return arguments;
 }
 }  // namespace
 
 Failure HostLink::Described(Failure failure) const { return wording_.Describe(std::move(failure)); }
 
-Outcome<Value> HostLink::Call(const ObjectRef& target, DispId member, CallKind kind,
+Outcome<Value> HostLink::Call(const ObjectRef& target, DispId member,
                               const std::vector<Value>& arguments) {
     if (!target) return Described({failure_numbers::kEmptyReference, {}});
-    auto result = target->Invoke(member, kind, arguments);
+    auto result = target->Invoke(member, CallKind::MethodOrPropertyGet, arguments);
     if (!result) return Described(result.failure());
     return result;
 }
 
-Outcome<Value> HostLink::CallByName(const ObjectRef& target, const std::string& name, CallKind kind,
+Outcome<Value> HostLink::CallByName(const ObjectRef& target, const std::string& name,
                                     const std::vector<Value>& arguments) {
     if (!target) return Described({failure_numbers::kEmptyReference, {}});
     const auto member = target->MemberId(name);
     if (!member) return Described(member.failure());
-    return Call(target, member.value(), kind, arguments);
+    return Call(target, member.value(), arguments);
 }
 
 Outcome<ObjectRef> HostLink::Untyped(Outcome<Value> result) {
@@ -63,28 +81,26 @@ Outcome<ObjectRef> HostLink::AttachHost() {
 }
 
 Outcome<Value> HostLink::ActiveKind(const ObjectRef& application) {
-    return Call(application, members::kActiveKind, CallKind::PropertyGet);
+    return Call(application, members::kActiveKind);
 }
 
 Outcome<ObjectRef> HostLink::ActiveAssembly(const ObjectRef& application) {
-    return Typed(Call(application, members::kActiveAssembly, CallKind::PropertyGet),
-                 interface_ids::kAssemblyDocument);
+    return Typed(Call(application, members::kActiveAssembly), interface_ids::kAssemblyDocument);
 }
 
 Outcome<ObjectRef> HostLink::TopList(const ObjectRef& assembly) {
-    return Typed(Call(assembly, members::kTopList, CallKind::PropertyGet),
-                 interface_ids::kOccurrences);
+    return Typed(Call(assembly, members::kTopList), interface_ids::kOccurrences);
 }
 
 Outcome<ObjectRef> HostLink::NestedList(const ObjectRef& occurrence, Level occurrence_level) {
     const DispId member = ByLevel(occurrence_level, members::kTopOccurrenceNestedList,
                                   members::kNestedOccurrenceNestedList);
-    return Typed(Call(occurrence, member, CallKind::PropertyGet), interface_ids::kSubOccurrences);
+    return Typed(Call(occurrence, member), interface_ids::kSubOccurrences);
 }
 
 Outcome<Value> HostLink::ListCount(const ObjectRef& list, Level list_level) {
     const DispId member = ByLevel(list_level, members::kTopListCount, members::kNestedListCount);
-    return Call(list, member, CallKind::PropertyGet);
+    return Call(list, member);
 }
 
 Outcome<ObjectRef> HostLink::ListItem(const ObjectRef& list, Level list_level, std::int16_t index) {
@@ -92,32 +108,31 @@ Outcome<ObjectRef> HostLink::ListItem(const ObjectRef& list, Level list_level, s
         list_level == Level::Top ? interface_ids::kOccurrence : interface_ids::kSubOccurrence;
     std::vector<Value> arguments;
     arguments.emplace_back(index);
-    return Typed(Call(list, members::kListItem, CallKind::Method, arguments), iid);
+    return Typed(Call(list, members::kListItem, arguments), iid);
 }
 
 Outcome<ObjectRef> HostLink::ItemDocument(const ObjectRef& occurrence, Level occurrence_level) {
     const DispId member =
         ByLevel(occurrence_level, members::kTopItemDocument, members::kNestedItemDocument);
-    return Untyped(Call(occurrence, member, CallKind::PropertyGet));
+    return Untyped(Call(occurrence, member));
 }
 
 Outcome<Value> HostLink::ItemHasChildren(const ObjectRef& occurrence, Level occurrence_level) {
     const DispId member =
         ByLevel(occurrence_level, members::kTopItemHasChildren, members::kNestedItemHasChildren);
-    return Call(occurrence, member, CallKind::PropertyGet);
+    return Call(occurrence, member);
 }
 
 Outcome<ObjectRef> HostLink::NestedAsTop(const ObjectRef& nested_occurrence) {
-    return Typed(Call(nested_occurrence, members::kNestedAsTop, CallKind::PropertyGet),
-                 interface_ids::kOccurrence);
+    return Typed(Call(nested_occurrence, members::kNestedAsTop), interface_ids::kOccurrence);
 }
 
 Outcome<Value> HostLink::DocumentKind(const ObjectRef& document) {
-    return CallByName(document, members::kDocumentKind, CallKind::PropertyGet);
+    return CallByName(document, members::kDocumentKind);
 }
 
 Outcome<std::string> HostLink::DocumentName(const ObjectRef& document) {
-    auto name = CallByName(document, members::kDocumentName, CallKind::PropertyGet);
+    auto name = CallByName(document, members::kDocumentName);
     if (!name) return name.failure();
     switch (name.value().type()) {
         case VarType::Text:
@@ -129,26 +144,31 @@ Outcome<std::string> HostLink::DocumentName(const ObjectRef& document) {
     }
 }
 
+// `Models(1)`, or, from a host that takes no index there, item 1 of the `Models` collection.
+// When both fail, the first failure is the one reported.
 Outcome<ObjectRef> HostLink::FirstModel(const ObjectRef& document) {
-    std::vector<Value> arguments;
-    arguments.emplace_back(std::int16_t{1});
-    return Typed(CallByName(document, members::kModels, CallKind::PropertyGet, arguments),
-                 interface_ids::kModel);
+    auto indexed = CallByName(document, members::kModels, FirstIndex());
+    if (indexed || !RefusesIndex(indexed.failure())) {
+        return Typed(std::move(indexed), interface_ids::kModel);
+    }
+    const auto models = Untyped(CallByName(document, members::kModels));
+    if (!models) return indexed.failure();
+    auto item = Call(models.value(), members::kDefaultMember, FirstIndex());
+    if (!item) return indexed.failure();
+    return Typed(std::move(item), interface_ids::kModel);
 }
 
 Status HostLink::ReadStoredProperties(const ObjectRef& model, const std::vector<Value>& arguments) {
-    return ResultDiscarded(
-        Call(model, members::kReadStoredProperties, CallKind::Method, arguments));
+    return ResultDiscarded(Call(model, members::kReadStoredProperties, arguments));
 }
 
 Status HostLink::ComputeProperties(const ObjectRef& model, const std::vector<Value>& arguments) {
-    return ResultDiscarded(Call(model, members::kComputeProperties, CallKind::Method, arguments));
+    return ResultDiscarded(Call(model, members::kComputeProperties, arguments));
 }
 
 Status HostLink::GetUserPhysicalProperties(const ObjectRef& document,
                                            const std::vector<Value>& arguments) {
-    return ResultDiscarded(
-        CallByName(document, members::kGetUserPhysicalProperties, CallKind::Method, arguments));
+    return ResultDiscarded(CallByName(document, members::kGetUserPhysicalProperties, arguments));
 }
 
 }  // namespace tolvane::host

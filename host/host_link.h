@@ -39,6 +39,8 @@ inline constexpr automation::DispId kNestedItemHasChildren = 12;
 inline constexpr automation::DispId kNestedAsTop = 0;
 inline constexpr automation::DispId kReadStoredProperties = 37;
 inline constexpr automation::DispId kComputeProperties = 36;
+// The member a collection answers when it is called with an index and no member named.
+inline constexpr automation::DispId kDefaultMember = 0;
 inline constexpr char kDocumentKind[] = "Type";
 inline constexpr char kDocumentName[] = "Name";
 inline constexpr char kModels[] = "Models";
@@ -72,10 +74,11 @@ public:
                                      const std::vector<Value>& arguments);
 
 private:
+    // Every call is sent as a method call or property get, whichever the host declared.
     Outcome<Value> Call(const ObjectRef& target, automation::DispId member,
-                        automation::CallKind kind, const std::vector<Value>& arguments = {});
+                        const std::vector<Value>& arguments = {});
     Outcome<Value> CallByName(const ObjectRef& target, const std::string& name,
-                              automation::CallKind kind, const std::vector<Value>& arguments = {});
+                              const std::vector<Value>& arguments = {});
     // The result as a reference of the interface given; an empty reference stays empty.
     Outcome<ObjectRef> Typed(Outcome<Value> result, const automation::InterfaceId& iid);
     Outcome<ObjectRef> Untyped(Outcome<Value> result);

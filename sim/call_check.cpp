@@ -48,7 +48,7 @@ std::string MemberLabel(const Member& member) {
 // Messages are composed only for a call that fails, so that a fitting call costs no text.
 std::optional<Failure> CheckCall(const Member& member, CallKind kind,
                                  const std::vector<Value>& arguments) {
-    if (kind != member.kind) {
+    if (!automation::Overlaps(kind, member.kind)) {
         return Failure{failure_numbers::kMemberNotFound, MemberLabel(member) + " is " +
                                                              KindName(member.kind) +
                                                              ", called as " + KindName(kind) + "."};

@@ -37,7 +37,7 @@ void NestedPass(LastFailure& last_failure, const automation::Wording& wording, R
 
 }  // namespace
 
-Outcome<std::int16_t> Module1::CountOf(Outcome<ObjectRef> list, Level list_level) {
+Outcome<std::int16_t> Module1::CountOf(const Outcome<ObjectRef>& list, Level list_level) {
     if (!list) return list.failure();
     const auto count = link_.ListCount(list.value(), list_level);
     if (!count) return count.failure();
@@ -46,28 +46,29 @@ Outcome<std::int16_t> Module1::CountOf(Outcome<ObjectRef> list, Level list_level
     return automation::ToInt16(count32.value(), link_.wording());
 }
 
-Outcome<ObjectRef> Module1::ItemOf(Outcome<ObjectRef> list, Level list_level, std::int32_t index) {
+Outcome<ObjectRef> Module1::ItemOf(const Outcome<ObjectRef>& list, Level list_level,
+                                   std::int32_t index) {
     if (!list) return list.failure();
     // The index never exceeds a count that fitted in 16 bits.
     return link_.ListItem(list.value(), list_level, static_cast<std::int16_t>(index));
 }
 
-Outcome<ObjectRef> Module1::DocumentOf(Outcome<ObjectRef> item, Level item_level) {
+Outcome<ObjectRef> Module1::DocumentOf(const Outcome<ObjectRef>& item, Level item_level) {
     if (!item) return item.failure();
     return link_.ItemDocument(item.value(), item_level);
 }
 
-Outcome<Value> Module1::KindOf(Outcome<ObjectRef> document) {
+Outcome<Value> Module1::KindOf(const Outcome<ObjectRef>& document) {
     if (!document) return document.failure();
     return link_.DocumentKind(document.value());
 }
 
-Outcome<bool> Module1::ReportsChildren(Outcome<Value> has_children) {
+Outcome<bool> Module1::ReportsChildren(const Outcome<Value>& has_children) {
     if (!has_children) return has_children.failure();
     return ToBoolean(has_children.value(), link_.wording());
 }
 
-Status Module1::UpdateDocumentOf(Outcome<ObjectRef> document) {
+Status Module1::UpdateDocumentOf(const Outcome<ObjectRef>& document) {
     if (!document) return document.failure();
     UpdateDocumentProperties(document.value());
     return {};

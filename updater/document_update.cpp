@@ -61,10 +61,8 @@ void Module1::UpdateDocumentProperties(const ObjectRef& document) {
         if (std::isfinite(density)) {
             const Status computed = ComputeWithDensity(model, density);
             if (!computed) {
-                std::string text = profile_.ComputeFailedText + name;
-                if (!computed.failure().description.empty()) {
-                    text += "\n" + computed.failure().description;
-                }
+                const std::string text = profile_.ComputeFailedText + name + "\n" +
+                                         link_.wording().DescriptionOrNumber(computed.failure());
                 Notify(text, NoticeKind::Error, profile_.AppTitle + profile_.FailureCaptionSuffix,
                        last_failure);
             }

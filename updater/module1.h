@@ -47,13 +47,16 @@ private:
     void Notify(const std::string& text, platform::NoticeKind kind, const std::string& caption,
                 LastFailure& last_failure);
 
-    // Walk: the pieces of a pass that the three walkers share.
-    Outcome<std::int16_t> CountOf(Outcome<ObjectRef> list, host::Level list_level);
-    Outcome<ObjectRef> ItemOf(Outcome<ObjectRef> list, host::Level list_level, std::int32_t index);
-    Outcome<ObjectRef> DocumentOf(Outcome<ObjectRef> item, host::Level item_level);
-    Outcome<Value> KindOf(Outcome<ObjectRef> document);
-    Outcome<bool> ReportsChildren(Outcome<Value> has_children);
-    Status UpdateDocumentOf(Outcome<ObjectRef> document);
+    // Walk: the pieces of a pass that the three walkers share. Each takes what the step got
+    // before by reference, so that every reference of a step lives to the step's end and is
+    // released in the reverse order of its getting, with every compiler.
+    Outcome<std::int16_t> CountOf(const Outcome<ObjectRef>& list, host::Level list_level);
+    Outcome<ObjectRef> ItemOf(const Outcome<ObjectRef>& list, host::Level list_level,
+                              std::int32_t index);
+    Outcome<ObjectRef> DocumentOf(const Outcome<ObjectRef>& item, host::Level item_level);
+    Outcome<Value> KindOf(const Outcome<ObjectRef>& document);
+    Outcome<bool> ReportsChildren(const Outcome<Value>& has_children);
+    Status UpdateDocumentOf(const Outcome<ObjectRef>& document);
 
     // Update.
     void NotifyWithName(const std::string& text, const ObjectRef& document,

@@ -30,8 +30,9 @@ void Module1::Main() {
                    last_failure);
         } else if (const Status walked = WalkAssembly(assembly); !walked) {
             last_failure.Record(walked);
-            Notify(profile_.WalkFailedText + walked.failure().description, NoticeKind::Error,
-                   profile_.ErrorCaption, last_failure);
+            const auto& wording = link_.wording();
+            Notify(profile_.WalkFailedText + wording.DescriptionOrNumber(walked.failure()),
+                   NoticeKind::Error, profile_.ErrorCaption, last_failure);
         }
     }
     Notify(profile_.CompleteText, NoticeKind::Information, profile_.AppTitle, last_failure);

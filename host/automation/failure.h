@@ -12,6 +12,9 @@ namespace tolvane::automation {
 struct Failure {
     std::int32_t number = 0;
     std::string description;  // UTF-8
+    // The host's own report: its description stands as the host gave it, empty included.
+    // Failures of our own layers and of the automation runtime are worded by the program.
+    bool reported_by_host = false;
 };
 
 // Failure numbers of the automation layer's own failures, the standard automation codes.
@@ -24,8 +27,14 @@ inline constexpr std::int32_t kUnknownName = static_cast<std::int32_t>(0x8002000
 inline constexpr std::int32_t kException = static_cast<std::int32_t>(0x80020009);
 inline constexpr std::int32_t kOverflow = static_cast<std::int32_t>(0x8002000A);
 inline constexpr std::int32_t kBadParameterCount = static_cast<std::int32_t>(0x8002000E);
+inline constexpr std::int32_t kNotACollection = static_cast<std::int32_t>(0x80020011);
 inline constexpr std::int32_t kNotRunning = static_cast<std::int32_t>(0x800401E3);
 inline constexpr std::int32_t kInvalidClassName = static_cast<std::int32_t>(0x800401F3);
+// The host's process has gone or its connection broke: the server is unavailable, the call
+// failed in transit, or the object was disconnected.
+inline constexpr std::int32_t kServerUnavailable = static_cast<std::int32_t>(0x800706BA);
+inline constexpr std::int32_t kCallFailed = static_cast<std::int32_t>(0x800706BE);
+inline constexpr std::int32_t kDisconnected = static_cast<std::int32_t>(0x80010108);
 // "Object variable not set": a call on an empty reference.
 inline constexpr std::int32_t kEmptyReference = static_cast<std::int32_t>(0x800A005B);
 }  // namespace failure_numbers

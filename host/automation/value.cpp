@@ -6,6 +6,8 @@ const char* TypeName(VarType type) {
     switch (type) {
         case VarType::Empty:
             return "Empty";
+        case VarType::Null:
+            return "Null";
         case VarType::Int16:
             return "Int16";
         case VarType::Int32:
@@ -25,7 +27,7 @@ const char* TypeName(VarType type) {
         case VarType::DoubleArrayRef:
             return "DoubleArrayRef";
     }
-    return "?";
+    return "Other";
 }
 
 }  // namespace tolvane::automation

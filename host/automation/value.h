@@ -23,6 +23,7 @@ using DoubleArraySlot = std::unique_ptr<HostArray>;
 
 enum class VarType : std::uint16_t {
     Empty = 0,
+    Null = 1,
     Int16 = 2,
     Int32 = 3,
     Double = 5,
@@ -34,8 +35,16 @@ enum class VarType : std::uint16_t {
     DoubleArrayRef = 0x6005,
 };
 
-// The type's name as diagnostics write it: "Int16", "DoubleRef", "DoubleArrayRef".
+// The type's name as diagnostics write it: "Int16", "DoubleRef", "DoubleArrayRef"; "Other"
+// for a type code the program does not model.
 const char* TypeName(VarType type);
+
+// A value of a type the program never reads (null, a date, an error code and the like), held
+// by its type code alone: a result that the program discards is then no failure, and one it
+// converts is a type mismatch.
+struct OtherValue {
+    std::uint16_t type_code;
+};
 
 // One automation value. By-reference alternatives point at a variable of the caller, which
 // outlives the call.
@@ -52,8 +61,14 @@ public:
     Value(std::int32_t* v) : data_(v) {}
     Value(double* v) : data_(v) {}
     Value(DoubleArraySlot* v) : data_(v) {}
+    Value(OtherValue v) : data_(v) {}
 
-    VarType type() const { return kTypes[data_.index()]; }
+    VarType type() const {
+        if (const auto* other = std::get_if<OtherValue>(&data_)) {
+            return static_cast<VarType>(other->type_code);
+        }
+        return kTypes[data_.index()];
+    }
     bool empty() const { return type() == VarType::Empty; }
 
     template <typename T>
@@ -71,11 +86,12 @@ public:
 
 private:
     using Data = std::variant<std::monostate, std::int16_t, std::int32_t, double, bool, std::string,
-                              ObjectRef, std::int32_t*, double*, DoubleArraySlot*>;
+                              ObjectRef, std::int32_t*, double*, DoubleArraySlot*, OtherValue>;
+    // The type of each alternative; an other value carries its own.
     static constexpr VarType kTypes[] = {
-        VarType::Empty,     VarType::Int16,         VarType::Int32,  VarType::Double,
-        VarType::Boolean,   VarType::Text,          VarType::Object, VarType::Int32Ref,
-        VarType::DoubleRef, VarType::DoubleArrayRef};
+        VarType::Empty,     VarType::Int16,          VarType::Int32,  VarType::Double,
+        VarType::Boolean,   VarType::Text,           VarType::Object, VarType::Int32Ref,
+        VarType::DoubleRef, VarType::DoubleArrayRef, VarType::Null};
     static_assert(std::size(kTypes) == std::variant_size_v<Data>);
 
     Data data_;

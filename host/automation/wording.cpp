@@ -4,8 +4,21 @@
 
 namespace tolvane::automation {
 
+namespace {
+
+// The template with its "%s" replaced by the number in hexadecimal, as Windows shows it.
+std::string WithNumber(std::string text, std::int32_t number) {
+    char hexadecimal[16];
+    std::snprintf(hexadecimal, sizeof hexadecimal, "0x%08X", static_cast<unsigned>(number));
+    const auto at = text.find("%s");
+    if (at != std::string::npos) text.replace(at, 2, hexadecimal);
+    return text;
+}
+
+}  // namespace
+
 Failure Wording::Describe(Failure failure) const {
-    if (!failure.description.empty()) return failure;
+    if (failure.reported_by_host || !failure.description.empty()) return failure;
     switch (failure.number) {
         case failure_numbers::kNotRunning:
         case failure_numbers::kInvalidClassName:
@@ -27,15 +40,20 @@ Failure Wording::Describe(Failure failure) const {
         case failure_numbers::kTypeMismatch:
             failure.description = TypeMismatch;
             break;
-        default: {
-            char number[16];
-            std::snprintf(number, sizeof number, "0x%08X", static_cast<unsigned>(failure.number));
-            failure.description = HostFailed;
-            const auto at = failure.description.find("%s");
-            if (at != std::string::npos) failure.description.replace(at, 2, number);
-        }
+        case failure_numbers::kServerUnavailable:
+        case failure_numbers::kCallFailed:
+        case failure_numbers::kDisconnected:
+            failure.description = Unreachable;
+            break;
+        default:
+            failure.description = WithNumber(HostFailed, failure.number);
     }
     return failure;
+}
+
+std::string Wording::DescriptionOrNumber(const Failure& failure) const {
+    if (!failure.description.empty()) return failure.description;
+    return WithNumber(FailureNumber, failure.number);
 }
 
 }  // namespace tolvane::automation

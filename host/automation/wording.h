@@ -15,10 +15,15 @@ struct Wording {
     std::string OutOfRange;        // a value does not fit the type it is converted to
     std::string TypeMismatch;      // a value cannot be converted or compared
     std::string NotANumber;        // a text is not a number
+    std::string Unreachable;       // the host's process has gone or no longer answers
     std::string HostFailed;        // any other failure without a description; "%s" is its number
+    std::string FailureNumber;     // a failure told by its number alone; "%s" is the number
 
-    // The failure as reported: the host's own description when it gave one, else ours.
+    // The failure as reported: a report of the host's own stands exactly as the host gave it,
+    // empty description included; one of ours without a description gets our wording.
     Failure Describe(Failure failure) const;
+    // The description, or the failure's number where the description is empty.
+    std::string DescriptionOrNumber(const Failure& failure) const;
 };
 
 }  // namespace tolvane::automation

@@ -35,14 +35,20 @@ Outcome<ObjectRef> WrapUnknown(IUnknown* unknown) {
     return ObjectRef(std::make_unique<ComObject>(std::move(dispatch)));
 }
 
+ObjectRef WrapDispatch(IDispatch* dispatch) {
+    if (dispatch == nullptr) return ObjectRef();
+    return std::make_unique<ComObject>(ComPtr<IDispatch>(dispatch));  // adds our reference
+}
+
 Outcome<Value> ComObject::Invoke(DispId member, CallKind kind,
                                  const std::vector<Value>& arguments) {
     // 1. The arguments, each in a VARIANT of its exact type code.
     DispatchArguments dispatch_arguments(arguments);
     if (const auto built = dispatch_arguments.Build(); !built) return built.failure();
 
-    // 2. The call, always with room for the object's exception and the faulty argument.
-    const WORD flags = kind == CallKind::PropertyGet ? DISPATCH_PROPERTYGET : DISPATCH_METHOD;
+    // 2. The call, always with room for the object's exception and the faulty argument. The
+    //    call kinds carry the values of the dispatch flags.
+    const WORD flags = static_cast<WORD>(kind);
     UniqueVariant result;
     UniqueExcepInfo exception;
     UINT argument_error = 0;

@@ -28,5 +28,7 @@ private:
 // The object behind an interface pointer, reached through its IDispatch; a null pointer is an
 // empty reference.
 automation::Outcome<automation::ObjectRef> WrapUnknown(IUnknown* unknown);
+// An automation interface as it comes, with a reference of our own; null is an empty reference.
+automation::ObjectRef WrapDispatch(IDispatch* dispatch);
 
 }  // namespace tolvane::com

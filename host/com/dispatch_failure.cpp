@@ -26,7 +26,8 @@ automation::Failure DispatchFailure(HRESULT result, EXCEPINFO& exception) {
     if (exception.pfnDeferredFillIn != nullptr) exception.pfnDeferredFillIn(&exception);
     const BSTR description = exception.bstrDescription;
     return {static_cast<std::int32_t>(ExceptionNumber(exception)),
-            win32::Narrow(description, description ? SysStringLen(description) : 0)};
+            win32::Narrow(description, description ? SysStringLen(description) : 0),
+            /*reported_by_host=*/true};
 }
 
 }  // namespace tolvane::com

@@ -104,11 +104,11 @@ std::optional<HRESULT> PlacePlainValue(const Value& value, VARIANT& variant) {
 Outcome<Value> ToValue(UniqueVariant& result) {
     if (auto plain = PlainValue(result)) return std::move(*plain);
     const VARTYPE type = V_VT(&result);
-    if (type == VT_DISPATCH) return ObjectValue(V_DISPATCH(&result));
+    if (type == VT_DISPATCH) return Value(WrapDispatch(V_DISPATCH(&result)));
     if (type == VT_UNKNOWN) return ObjectValue(V_UNKNOWN(&result));
     if (IsInteger(type)) return Converted(result, VT_I4);
     if (IsReal(type)) return Converted(result, VT_R8);
-    return HresultFailure(DISP_E_TYPEMISMATCH);
+    return Value(automation::OtherValue{type});
 }
 
 }  // namespace tolvane::com

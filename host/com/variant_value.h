@@ -19,9 +19,9 @@ std::optional<automation::Value> PlainValue(const VARIANT& variant);
 // copied. Nothing, with the VARIANT left empty, for any other value.
 std::optional<HRESULT> PlacePlainValue(const automation::Value& value, VARIANT& variant);
 
-// Texts become UTF-8, interface pointers object references; other numeric types are converted
-// to a 32-bit integer or a double, anything else is a type mismatch. The VARIANT stays with
-// its owner, who clears it.
+// Texts become UTF-8, interface pointers object references (an IUnknown asked for its
+// IDispatch); other numeric types are converted to a 32-bit integer or a double, and any other
+// type is kept as its type code. The VARIANT stays with its owner, who clears it.
 automation::Outcome<automation::Value> ToValue(UniqueVariant& result);
 
 }  // namespace tolvane::com

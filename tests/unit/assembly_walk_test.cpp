@@ -100,8 +100,8 @@ TEST_P(WalkInBothEditions, EachNestedWalkerRunsOncePerOccurrenceWithChildren) {
     scene.harness.assembly.Build(
         {Part("T1"), Sub("T2", {Part("N1"), Sub("N2", {Part("M1")})}), Sheet("T3")});
     ASSERT_TRUE(scene.WalkTop().ok());
-    EXPECT_EQ(scene.host().CountOf("T2/list get 5"), 1);
-    EXPECT_EQ(scene.host().CountOf("N2/list get 5"), 1);
+    EXPECT_EQ(scene.host().CountOf("T2/list call 5"), 1);
+    EXPECT_EQ(scene.host().CountOf("N2/list call 5"), 1);
     EXPECT_THAT(scene.host().LogOf({"T1/list", "N1/list", "M1/list", "T3/list"}), IsEmpty());
 }
 
@@ -285,8 +285,8 @@ TEST(Walk, AListOfExactly32767ItemsIsWalkedToItsEnd) {
         fresh.harness.assembly.Build(ListTree());
         fresh.FillWithLeaves(list.list, list.count_member, 32767);
         EXPECT_TRUE(fresh.WalkTop().ok());
-        EXPECT_EQ(fresh.host().CountOf("leaf.dft get Type"), 32767);
-        EXPECT_EQ(fresh.host().log().back(), list.walk_fails ? "leaf get 10" : "T2 get 10")
+        EXPECT_EQ(fresh.host().CountOf("leaf.dft call Type"), 32767);
+        EXPECT_EQ(fresh.host().log().back(), list.walk_fails ? "leaf call 10" : "T2 call 10")
             << "the walk goes on after the list";
     }
 }
@@ -383,10 +383,10 @@ TEST(Walk, WalkOccurrenceChildrenFetchesListAndItemAfreshInEveryStep) {
     scene.host().Answer("N1", members::kNestedItemHasChildren, Gives(true));
     scene.host().Answer("N1.asm", members::kDocumentKind, Gives(std::int32_t{1}));
     scene.harness.module.WalkOccurrenceChildren(scene.host().Ref("T1"));
-    const Names fetch = {"T1 get 43", "T1/list as SubOccurrences", "T1/list call 0 (Int16 1)",
+    const Names fetch = {"T1 call 43", "T1/list as SubOccurrences", "T1/list call 0 (Int16 1)",
                          "N1 as SubOccurrence"};
-    Names expected = {"T1 get 43", "T1/list as SubOccurrences", "T1/list get 5"};
-    for (const char* step : {"N1 get 6", "N1 get 6", "N1 get 12", "N1 get 9"}) {
+    Names expected = {"T1 call 43", "T1/list as SubOccurrences", "T1/list call 5"};
+    for (const char* step : {"N1 call 6", "N1 call 6", "N1 call 12", "N1 call 9"}) {
         expected.insert(expected.end(), fetch.begin(), fetch.end());
         expected.push_back(step);
     }
@@ -397,13 +397,13 @@ TEST(Walk, WalkAssemblyAndWalkNestedChildrenHoldEachItemForItsPass) {
     WalkScene scene;
     scene.harness.assembly.Build({Part("T1"), Sub("T2", {Sub("N", {Part("M1"), Part("M2")})})});
     ASSERT_TRUE(scene.WalkTop().ok());
-    EXPECT_EQ(scene.host().CountOf("asm get 16390"), 3);
+    EXPECT_EQ(scene.host().CountOf("asm call 16390"), 3);
     EXPECT_THAT(scene.host().LogOf({"T1"}),
-                ElementsAre("T1 as Occurrence", "T1 get 38", "T1 get 38", "T1 get 10"));
-    EXPECT_EQ(scene.host().CountOf("N get 9"), 3) << "for the count and once per item";
+                ElementsAre("T1 as Occurrence", "T1 call 38", "T1 call 38", "T1 call 10"));
+    EXPECT_EQ(scene.host().CountOf("N call 9"), 3) << "for the count and once per item";
     EXPECT_EQ(scene.host().CountOf("N/list call 0 (Int16 1)"), 1);
     EXPECT_THAT(scene.host().LogOf({"M1"}),
-                ElementsAre("M1 as SubOccurrence", "M1 get 6", "M1 get 6", "M1 get 12"));
+                ElementsAre("M1 as SubOccurrence", "M1 call 6", "M1 call 6", "M1 call 12"));
 }
 
 // A reference got within a step lives until that step ends; one passed on stays the caller's.

@@ -213,7 +213,7 @@ TEST_P(UpdateTest, ShowsAndComputesWhatTheSituationCallsFor) {
             computed.push_back(density);
         }
         EXPECT_THAT(computed, ElementsAreArray(c.computed(profile)));
-        EXPECT_LE(harness.host.CountOf(std::string(kDocument) + " get Name"), 1)
+        EXPECT_LE(harness.host.CountOf(std::string(kDocument) + " call Name"), 1)
             << "the name is read once, for the prompt or the notice";
         EXPECT_EQ(harness.host.live_references(), 0);
         EXPECT_EQ(harness.host.live_arrays(), 0);
@@ -272,17 +272,17 @@ TEST_P(UpdateTest, ADocumentMetAgainIsJudgedAfresh) {
 
 INSTANTIATE_TEST_SUITE_P(Editions, UpdateTest, BothEditions(), EditionName());
 
-TEST(Update, AFailureWithoutAnyDescriptionAddsNoLineToTheNotice) {
-    EditionProfile quiet = edition::EnglishProfile();
-    quiet.AutomationWording.HostFailed.clear();
-    Harness harness(quiet);
+TEST(Update, AComputationRefusedWithoutAWordShowsTheNumber) {
+    Harness harness(edition::EnglishProfile());
     harness.assembly.AddDocument(kDocument, kNeither);
-    ComputeFails(kUndescribed)(harness.host);
+    ComputeFails({failure_numbers::kUnspecified, {}, /*reported_by_host=*/true})(harness.host);
     harness.platform.answers = {"1"};
     harness.module.UpdateDocumentProperties(harness.host.Ref(kDocument));
     EXPECT_THAT(harness.platform.events(),
-                ElementsAre(DensityPrompt(quiet),
-                            ErrorNotice("Tolvane Error", quiet.ComputeFailedText + kDocument)));
+                ElementsAre(DensityPrompt(edition::EnglishProfile()),
+                            ErrorNotice("Tolvane Error",
+                                        "Physical properties could not be computed for file "
+                                        "Bracket.par\nerror 0x80004005")));
 }
 
 }  // namespace

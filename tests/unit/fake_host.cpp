@@ -16,6 +16,20 @@ namespace {
 // Member ids for names start far above the host's own dispatch ids.
 constexpr DispId kFirstNamedId = 0x10000;
 
+// Every call is logged as "call"; one sent with only one of the two dispatch flags would be
+// refused by a host that declared the member the other way, and shows as such.
+const char* KindText(CallKind kind) {
+    switch (kind) {
+        case CallKind::MethodOrPropertyGet:
+            return "call";
+        case CallKind::Method:
+            return "method-only";
+        case CallKind::PropertyGet:
+            return "get-only";
+    }
+    return "?";
+}
+
 std::string InterfaceName(const InterfaceId& iid) {
     namespace ids = host::interface_ids;
     const std::pair<InterfaceId, const char*> names[] = {
@@ -184,7 +198,7 @@ std::string FakeHost::MemberText(DispId member) const {
 Outcome<Value> FakeHost::Invoke(const std::string& object, DispId member, CallKind kind,
                                 const Arguments& arguments) {
     std::ostringstream line;
-    line << object << (kind == CallKind::PropertyGet ? " get " : " call ") << MemberText(member);
+    line << object << ' ' << KindText(kind) << ' ' << MemberText(member);
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         line << (i == 0 ? " (" : ", ") << ArgumentText(arguments[i]);
     }

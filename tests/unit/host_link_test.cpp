@@ -46,25 +46,25 @@ const std::vector<LinkCall>& LinkCalls() {
     static const std::vector<LinkCall> calls = {
         {"ActiveKind",
          [](HostLink& l, const ObjectRef& o) { (void)l.ActiveKind(o); },
-         {"obj get 76"}},
+         {"obj call 76"}},
         {"ActiveAssembly",
          [](HostLink& l, const ObjectRef& o) { (void)l.ActiveAssembly(o); },
-         {"obj get 2", "result as AssemblyDocument"}},
+         {"obj call 2", "result as AssemblyDocument"}},
         {"TopList",
          [](HostLink& l, const ObjectRef& o) { (void)l.TopList(o); },
-         {"obj get 16390", "result as Occurrences"}},
+         {"obj call 16390", "result as Occurrences"}},
         {"NestedList of a top occurrence",
          [](HostLink& l, const ObjectRef& o) { (void)l.NestedList(o, Level::Top); },
-         {"obj get 43", "result as SubOccurrences"}},
+         {"obj call 43", "result as SubOccurrences"}},
         {"NestedList of a nested occurrence",
          [](HostLink& l, const ObjectRef& o) { (void)l.NestedList(o, Level::Nested); },
-         {"obj get 9", "result as SubOccurrences"}},
+         {"obj call 9", "result as SubOccurrences"}},
         {"ListCount of the top list",
          [](HostLink& l, const ObjectRef& o) { (void)l.ListCount(o, Level::Top); },
-         {"obj get 3"}},
+         {"obj call 3"}},
         {"ListCount of a nested list",
          [](HostLink& l, const ObjectRef& o) { (void)l.ListCount(o, Level::Nested); },
-         {"obj get 5"}},
+         {"obj call 5"}},
         {"ListItem of the top list",
          [](HostLink& l, const ObjectRef& o) { (void)l.ListItem(o, Level::Top, 7); },
          {"obj call 0 (Int16 7)", "result as Occurrence"}},
@@ -73,28 +73,28 @@ const std::vector<LinkCall>& LinkCalls() {
          {"obj call 0 (Int16 32767)", "result as SubOccurrence"}},
         {"ItemDocument of a top occurrence",
          [](HostLink& l, const ObjectRef& o) { (void)l.ItemDocument(o, Level::Top); },
-         {"obj get 38"}},
+         {"obj call 38"}},
         {"ItemDocument of a nested occurrence",
          [](HostLink& l, const ObjectRef& o) { (void)l.ItemDocument(o, Level::Nested); },
-         {"obj get 6"}},
+         {"obj call 6"}},
         {"ItemHasChildren of a top occurrence",
          [](HostLink& l, const ObjectRef& o) { (void)l.ItemHasChildren(o, Level::Top); },
-         {"obj get 10"}},
+         {"obj call 10"}},
         {"ItemHasChildren of a nested occurrence",
          [](HostLink& l, const ObjectRef& o) { (void)l.ItemHasChildren(o, Level::Nested); },
-         {"obj get 12"}},
+         {"obj call 12"}},
         {"NestedAsTop",
          [](HostLink& l, const ObjectRef& o) { (void)l.NestedAsTop(o); },
-         {"obj get 0", "result as Occurrence"}},
+         {"obj call 0", "result as Occurrence"}},
         {"DocumentKind",
          [](HostLink& l, const ObjectRef& o) { (void)l.DocumentKind(o); },
-         {"obj id Type", "obj get Type"}},
+         {"obj id Type", "obj call Type"}},
         {"DocumentName",
          [](HostLink& l, const ObjectRef& o) { (void)l.DocumentName(o); },
-         {"obj id Name", "obj get Name"}},
+         {"obj id Name", "obj call Name"}},
         {"FirstModel",
          [](HostLink& l, const ObjectRef& o) { (void)l.FirstModel(o); },
-         {"obj id Models", "obj get Models (Int16 1)", "result as Model"}},
+         {"obj id Models", "obj call Models (Int16 1)", "result as Model"}},
         {"ReadStoredProperties",
          [](HostLink& l, const ObjectRef& o) {
              TwoArguments arguments;
@@ -199,7 +199,7 @@ TEST_P(HostLinkTest, TheDocumentIsTakenWithoutAnInterfaceQuery) {
     const auto document = link().ItemDocument(host().Ref("obj"), Level::Top);
     ASSERT_TRUE(document.ok());
     EXPECT_TRUE(document.value());
-    EXPECT_THAT(host().log(), ElementsAre("obj get 38"));
+    EXPECT_THAT(host().log(), ElementsAre("obj call 38"));
 }
 
 TEST_P(HostLinkTest, EveryCallOnAnEmptyReferenceFailsWithoutReachingTheHost) {
@@ -219,6 +219,63 @@ TEST_P(HostLinkTest, EveryCallOnAnEmptyReferenceFailsWithoutReachingTheHost) {
     const auto name = link().DocumentName(ObjectRef{});
     ASSERT_FALSE(name.ok());
     EXPECT_EQ(name.failure().description, wording().EmptyReference);
+}
+
+// A host that declares Models as a collection without parameters refuses the index; the link
+// then takes the collection and asks its default member for item 1.
+TEST_P(HostLinkTest, FirstModelFallsBackToTheCollectionsDefaultMember) {
+    const Selector with_index = [](const Arguments& arguments, int) { return !arguments.empty(); };
+    const std::int32_t refusals[] = {failure_numbers::kBadParameterCount,
+                                     failure_numbers::kNotACollection,
+                                     failure_numbers::kMemberNotFound};
+    for (const std::int32_t refusal : refusals) {
+        SCOPED_TRACE(refusal);
+        Harness fresh(*GetParam());
+        fresh.host.Answer("doc", members::kModels, fresh.host.RefTo("models"));
+        fresh.host.Fail("doc", members::kModels, {refusal, {}}, with_index);
+        fresh.host.Answer("models", members::kDefaultMember, fresh.host.RefTo("model"));
+        {
+            const auto model = fresh.link.FirstModel(fresh.host.Ref("doc"));
+            ASSERT_TRUE(model.ok()) << model.failure().description;
+            EXPECT_TRUE(model.value());
+        }
+        EXPECT_THAT(fresh.host.log(),
+                    ElementsAre("doc id Models", "doc call Models (Int16 1)", "doc id Models",
+                                "doc call Models", "models call 0 (Int16 1)", "model as Model"));
+        EXPECT_EQ(fresh.host.live_references(), 0);
+    }
+}
+
+TEST_P(HostLinkTest, FirstModelReportsTheFirstFailureWhenBothWaysFail) {
+    const Failure refused{failure_numbers::kBadParameterCount, {}};
+    host().Answer("doc", members::kModels, host().RefTo("models"));
+    host().Fail("doc", members::kModels, refused);
+    const auto model = link().FirstModel(host().Ref("doc"));
+    ASSERT_FALSE(model.ok());
+    EXPECT_EQ(model.failure().number, failure_numbers::kBadParameterCount);
+    EXPECT_EQ(host().CountOf("doc call Models"), 1);
+
+    // Any other failure is the host's answer to the index itself: no second try.
+    host().ClearLog();
+    host().Answer("other", members::kModels, host().RefTo("models"));
+    host().Fail("other", members::kModels, {failure_numbers::kException, "No models.", true});
+    EXPECT_FALSE(link().FirstModel(host().Ref("other")).ok());
+    EXPECT_THAT(host().log(), ElementsAre("other id Models", "other call Models (Int16 1)"));
+}
+
+TEST_P(HostLinkTest, TheHostsOwnReportIsKeptAsItWasGiven) {
+    for (const std::string& description :
+         {std::string(), std::string("Das Modell ist gesperrt.")}) {
+        SCOPED_TRACE(description);
+        Harness fresh(*GetParam());
+        fresh.host.Answer("obj", members::kDocumentKind, Gives(std::int32_t{1}));
+        fresh.host.Fail("obj", members::kDocumentKind,
+                        {failure_numbers::kException, description, /*reported_by_host=*/true});
+        const auto kind = fresh.link.DocumentKind(fresh.host.Ref("obj"));
+        ASSERT_FALSE(kind.ok());
+        EXPECT_EQ(kind.failure().number, failure_numbers::kException);
+        EXPECT_EQ(kind.failure().description, description);
+    }
 }
 
 TEST_P(HostLinkTest, FailuresWithoutDescriptionAreWordedByTheEdition) {

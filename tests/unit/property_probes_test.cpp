@@ -68,7 +68,7 @@ TEST_P(ProbeTest, ReadStoredPropertiesTakesThirteenFreshVariablesByReference) {
     EXPECT_THAT(
         host().log(),
         ElementsAre(
-            "D.par id Models", "D.par get Models (Int16 1)", "D.par/model as Model",
+            "D.par id Models", "D.par call Models (Int16 1)", "D.par/model as Model",
             "D.par/model call 37 (Int32Ref, DoubleRef, DoubleRef, DoubleRef, "
             "DoubleRef, DoubleRef, DoubleArrayRef, DoubleArrayRef, DoubleArrayRef, DoubleArrayRef, "
             "DoubleArrayRef, DoubleArrayRef, DoubleRef)"));
@@ -81,8 +81,8 @@ TEST_P(ProbeTest, GetUserPhysicalPropertiesIsAskedOfTheDocumentWithNineFreshVari
     EXPECT_TRUE(User());
     EXPECT_TRUE(fresh);
     EXPECT_THAT(host().log(),
-                ElementsAre("D.par id Models", "D.par get Models (Int16 1)", "D.par/model as Model",
-                            "D.par id GetUserPhysicalProperties",
+                ElementsAre("D.par id Models", "D.par call Models (Int16 1)",
+                            "D.par/model as Model", "D.par id GetUserPhysicalProperties",
                             "D.par call GetUserPhysicalProperties (DoubleRef, DoubleRef, "
                             "DoubleRef, DoubleArrayRef, DoubleArrayRef, DoubleArrayRef, "
                             "DoubleArrayRef, DoubleArrayRef, "
@@ -130,7 +130,8 @@ TEST_P(ProbeTest, WithoutAModelBothAnswerFalseAndReadNothing) {
         EXPECT_FALSE(fresh.module.HasComputedProperties(fresh.host.Ref("D.par")));
         EXPECT_FALSE(fresh.module.HasUserProperties(fresh.host.Ref("D.par")));
         for (const std::string& line : fresh.host.log()) {
-            EXPECT_EQ(line.find(" call "), std::string::npos) << line;
+            EXPECT_EQ(line.find(" call 37"), std::string::npos) << line;
+            EXPECT_EQ(line.find(" call GetUserPhysicalProperties"), std::string::npos) << line;
         }
         EXPECT_EQ(fresh.host.live_references(), 0);
     }

@@ -52,7 +52,7 @@ const std::vector<RunCase>& RunCases() {
          [](const EditionProfile& p) {
              return Names{Updated(p, "P1.par"), Updated(p, "P2.par"), Complete(p)};
          },
-         {{"top get 3", 2}}},
+         {{"top call 3", 2}}},
         {"no host running",
          NoHost(),
          [](const EditionProfile& p) {
@@ -67,13 +67,13 @@ const std::vector<RunCase>& RunCases() {
          [](const EditionProfile& p) {
              return Names{DriverError(p, p.HostMissingText), Complete(p)};
          },
-         {{"app get 76", 0}}},
+         {{"app call 76", 0}}},
         {"the active document is a part",
          [](FakeHost& h) { h.Answer("app", members::kActiveKind, Gives(std::int32_t{1})); },
          [](const EditionProfile& p) {
              return Names{DriverError(p, p.NotAssemblyText), Complete(p)};
          },
-         {{"app get 2", 0}}},
+         {{"app call 2", 0}}},
         {"a kind of 3.4 rounds to 3",
          [](FakeHost& h) { h.Answer("app", members::kActiveKind, Gives(3.4)); },
          [](const EditionProfile& p) {
@@ -97,11 +97,28 @@ const std::vector<RunCase>& RunCases() {
          [](const EditionProfile& p) {
              return Names{DriverError(p, ""), Complete(p)};
          },
-         {{"asm get 16390", 0}}},
+         {{"asm call 16390", 0}}},
         {"no active document",
          [](FakeHost& h) { h.Fail("app", members::kActiveAssembly, kNoDocument); },
          [](const EditionProfile& p) {
              return Names{DriverError(p, kNoDocument.description), Complete(p)};
+         },
+         {}},
+        {"the host refuses the active document without a word",
+         [](FakeHost& h) {
+             h.Fail("app", members::kActiveAssembly,
+                    {failure_numbers::kException, {}, /*reported_by_host=*/true});
+         },
+         [](const EditionProfile& p) {
+             return Names{DriverError(p, ""), Complete(p)};
+         },
+         {}},
+        {"the host has gone when the active document is asked for",
+         [](FakeHost& h) {
+             h.Fail("app", members::kActiveAssembly, {failure_numbers::kServerUnavailable, {}});
+         },
+         [](const EditionProfile& p) {
+             return Names{DriverError(p, p.AutomationWording.Unreachable), Complete(p)};
          },
          {}},
         {"the kind query fails and the document is empty",
@@ -128,11 +145,11 @@ const std::vector<RunCase>& RunCases() {
          [](const EditionProfile& p) {
              return Names{DriverError(p, p.NoOccurrencesText), Complete(p)};
          },
-         {{"top get 3", 1}}},
+         {{"top call 3", 1}}},
         {"a negative count starts the walk",
          [](FakeHost& h) { h.Answer("top", members::kTopListCount, Gives(std::int32_t{-1})); },
          [](const EditionProfile& p) { return Names{Complete(p)}; },
-         {{"top get 3", 2}}},
+         {{"top call 3", 2}}},
         {"the count query fails",
          [](FakeHost& h) { h.Fail("top", members::kTopListCount, kNoKind, OnCall(1)); },
          [](const EditionProfile& p) {

@@ -50,16 +50,40 @@ TEST_P(WordingTest, TheHostsOwnDescriptionIsKept) {
     const automation::Failure described =
         wording().Describe({failure_numbers::kNoInterface, "The file is read-only."});
     EXPECT_EQ(described.description, "The file is read-only.");
+    const automation::Failure silent =
+        wording().Describe({failure_numbers::kException, {}, /*reported_by_host=*/true});
+    EXPECT_EQ(silent.description, "");
+}
+
+TEST_P(WordingTest, OnlyTheNoticesOfAFailedStepMayShowTheNumberInstead) {
+    const automation::Failure silent{failure_numbers::kException, {}, true};
+    const std::string text = wording().DescriptionOrNumber(silent);
+    EXPECT_NE(text.find("0x80020009"), std::string::npos) << text;
+    EXPECT_EQ(wording().DescriptionOrNumber({failure_numbers::kException, "Locked.", true}),
+              "Locked.");
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, WordingTest, BothEditions(), EditionName());
 
+TEST(Wording, AHostThatHasGoneIsNamed) {
+    const std::int32_t gone[] = {failure_numbers::kServerUnavailable, failure_numbers::kCallFailed,
+                                 failure_numbers::kDisconnected};
+    for (const std::int32_t number : gone) {
+        SCOPED_TRACE(number);
+        EXPECT_EQ(edition::EnglishProfile().AutomationWording.Describe({number, {}}).description,
+                  "Solid Edge is no longer reachable.");
+        EXPECT_EQ(edition::GermanProfile().AutomationWording.Describe({number, {}}).description,
+                  "Solid Edge ist nicht mehr erreichbar.");
+    }
+}
+
 TEST(Wording, TheEditionsSpeakTheirOwnLanguage) {
     const Wording& english = edition::EnglishProfile().AutomationWording;
     const Wording& german = edition::GermanProfile().AutomationWording;
-    for (const auto field : {&Wording::NotRunning, &Wording::EmptyReference,
-                             &Wording::MissingMember, &Wording::InterfaceRefused,
-                             &Wording::OutOfRange, &Wording::TypeMismatch, &Wording::HostFailed}) {
+    for (const auto field :
+         {&Wording::NotRunning, &Wording::EmptyReference, &Wording::MissingMember,
+          &Wording::InterfaceRefused, &Wording::OutOfRange, &Wording::TypeMismatch,
+          &Wording::Unreachable, &Wording::HostFailed, &Wording::FailureNumber}) {
         EXPECT_NE(english.*field, german.*field);
     }
 }
