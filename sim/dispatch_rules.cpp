@@ -1,0 +1,32 @@
+#include "sim/dispatch_rules.h"
+
+namespace tolvane::sim {
+
+using automation::CallKind;
+
+namespace {
+
+// The dispatch flags of each kind of call, written out here so that the rules do not lean on
+// the program's own encoding.
+constexpr std::uint16_t kDispatchMethod = 1;
+constexpr std::uint16_t kDispatchPropertyGet = 2;
+
+bool FlagsOverlap(DeclaredKind declared, CallKind call) {
+    const auto flags = static_cast<std::uint16_t>(call);
+    return (flags & (declared == DeclaredKind::Method ? kDispatchMethod : kDispatchPropertyGet)) !=
+           0;
+}
+
+}  // namespace
+
+DispatchAnswer Dispatch(DeclaredKind declared, std::size_t declared_parameters, CallKind call,
+                        std::size_t argument_count) {
+    if (!FlagsOverlap(declared, call)) return {Verdict::Refuse, refusals::kMemberNotFound};
+    if (argument_count == declared_parameters) return {Verdict::Accept};
+    if (declared == DeclaredKind::PropertyGet && argument_count > declared_parameters) {
+        return {Verdict::Forward, 0, argument_count - declared_parameters};
+    }
+    return {Verdict::Refuse, refusals::kBadParameterCount};
+}
+
+}  // namespace tolvane::sim
