@@ -1,11 +1,45 @@
 // The walk over every occurrence of the assembly, depth first, each list in index order.
 // Top lists and the nested lists of top occurrences alternate below the first level.
+#include <optional>
+#include <vector>
+
 #include "updater/module1.h"
 
 namespace tolvane::updater {
 
 using automation::ToBoolean;
 using host::Level;
+
+enum class Walker { OccurrenceChildren, NestedChildren };
+
+// One invocation of WalkOccurrenceChildren or WalkNestedChildren, with its own state. Its
+// argument is either the caller's (the first invocation) or what the descent step of its
+// calling invocation obtained, which it then holds until it ends.
+struct NestedWalker {
+    static NestedWalker Borrowing(Walker kind, const ObjectRef& occurrence) {
+        NestedWalker walker(kind);
+        walker.borrowed = &occurrence;
+        return walker;
+    }
+    static NestedWalker Holding(Walker kind, ObjectRef occurrence) {
+        NestedWalker walker(kind);
+        walker.held = std::move(occurrence);
+        return walker;
+    }
+
+    const ObjectRef& occurrence() const { return borrowed ? *borrowed : held; }
+
+    Walker walker;
+    const ObjectRef* borrowed = nullptr;  // the caller's argument, which the caller holds
+    ObjectRef held;                       // what the calling descent step obtained
+    LastFailure last_failure;
+    std::int16_t count = 0;
+    std::int32_t index = 1;
+    ObjectRef current_item;  // WalkNestedChildren only
+
+private:
+    explicit NestedWalker(Walker kind) : walker(kind) {}
+};
 
 namespace {
 
@@ -21,10 +55,12 @@ Outcome<bool> IsModelKind(const Value& kind, const automation::Wording& wording)
 
 // One pass of a nested walker over the item at one index. A failed step is recorded and the
 // pass goes on; a kind or model test that fails leaves the update out, a children test that
-// fails still leads to the descent.
+// fails still leads to the descent. Gives the argument of the walker it descends
+// into, if it does.
 template <typename ReadKind, typename Update, typename ReadHasChildren, typename Descend>
-void NestedPass(LastFailure& last_failure, const automation::Wording& wording, ReadKind read_kind,
-                Update update, ReadHasChildren reports_children, Descend descend) {
+std::optional<ObjectRef> NestedPass(LastFailure& last_failure, const automation::Wording& wording,
+                                    ReadKind read_kind, Update update,
+                                    ReadHasChildren reports_children, Descend descend) {
     Value kind;  // empty in every pass: a failed read never reuses an earlier item's kind
     last_failure.SetFrom(kind, read_kind());
     bool is_model_document = false;
@@ -32,7 +68,13 @@ void NestedPass(LastFailure& last_failure, const automation::Wording& wording, R
     if (is_model_document) last_failure.Record(update());
     bool has_children = true;
     last_failure.SetFrom(has_children, reports_children());
-    if (has_children) last_failure.Record(descend());
+    if (!has_children) return std::nullopt;
+    auto argument = descend();
+    if (!argument) {
+        last_failure.Record(argument.failure());
+        return std::nullopt;
+    }
+    return std::move(argument).value();
 }
 
 }  // namespace
@@ -95,60 +137,77 @@ Status Module1::WalkAssembly(const ObjectRef& assembly) {
     return {};
 }
 
-// Takes every item afresh from the occurrence's nested list, in each step of the pass.
 void Module1::WalkOccurrenceChildren(const ObjectRef& occurrence) {
-    LastFailure last_failure;
-    const auto count = CountOf(link_.NestedList(occurrence, Level::Top), Level::Nested);
-    if (!count) {
-        last_failure.Record(count.failure());
-        return;
-    }
-    for (std::int32_t index = 1; index <= count.value(); ++index) {
-        const auto fresh_item = [&] {
-            return ItemOf(link_.NestedList(occurrence, Level::Top), Level::Nested, index);
-        };
-        NestedPass(
-            last_failure, link_.wording(),
-            [&] { return KindOf(DocumentOf(fresh_item(), Level::Nested)); },
-            [&] { return UpdateDocumentOf(DocumentOf(fresh_item(), Level::Nested)); },
-            [&]() -> Outcome<bool> {
-                const auto item = fresh_item();
-                if (!item) return item.failure();
-                return ReportsChildren(link_.ItemHasChildren(item.value(), Level::Nested));
-            },
-            [&]() -> Status {
-                const auto item = fresh_item();
-                if (!item) return item.failure();
-                WalkNestedChildren(item.value());
-                return {};
-            });
+    WalkNested(NestedWalker::Borrowing(Walker::OccurrenceChildren, occurrence));
+}
+
+void Module1::WalkNestedChildren(const ObjectRef& occurrence) {
+    WalkNested(NestedWalker::Borrowing(Walker::NestedChildren, occurrence));
+}
+
+// The innermost invocation runs its next pass; one whose index has passed its count ends and
+// hands back to its calling invocation, which goes on with its index advance.
+void Module1::WalkNested(NestedWalker first) {
+    std::vector<NestedWalker> invocations;
+    invocations.push_back(std::move(first));
+    StartLoop(invocations.back());
+    while (!invocations.empty()) {
+        NestedWalker& walker = invocations.back();
+        if (walker.index > walker.count) {
+            invocations.pop_back();
+            continue;
+        }
+        auto child = walker.walker == Walker::OccurrenceChildren ? OccurrenceChildrenPass(walker)
+                                                                 : NestedChildrenPass(walker);
+        ++walker.index;  // the index advance, which nothing the descent does can change
+        if (child) {
+            invocations.push_back(std::move(*child));
+            StartLoop(invocations.back());
+        }
     }
 }
 
+// A loop that cannot start visits nothing: its count stays 0.
+void Module1::StartLoop(NestedWalker& walker) {
+    const Level level = walker.walker == Walker::OccurrenceChildren ? Level::Top : Level::Nested;
+    const auto count = CountOf(link_.NestedList(walker.occurrence(), level), Level::Nested);
+    walker.last_failure.SetFrom(walker.count, count);
+}
+
+// Takes every item afresh from the occurrence's nested list, in each step of the pass.
+std::optional<NestedWalker> Module1::OccurrenceChildrenPass(NestedWalker& walker) {
+    const ObjectRef& occurrence = walker.occurrence();
+    const auto fresh_item = [&] {
+        return ItemOf(link_.NestedList(occurrence, Level::Top), Level::Nested, walker.index);
+    };
+    auto descent = NestedPass(
+        walker.last_failure, link_.wording(),
+        [&] { return KindOf(DocumentOf(fresh_item(), Level::Nested)); },
+        [&] { return UpdateDocumentOf(DocumentOf(fresh_item(), Level::Nested)); },
+        [&]() -> Outcome<bool> {
+            const auto item = fresh_item();
+            if (!item) return item.failure();
+            return ReportsChildren(link_.ItemHasChildren(item.value(), Level::Nested));
+        },
+        fresh_item);
+    if (!descent) return std::nullopt;
+    return NestedWalker::Holding(Walker::NestedChildren, std::move(*descent));
+}
+
 // Holds each item for the length of its pass.
-void Module1::WalkNestedChildren(const ObjectRef& occurrence) {
-    LastFailure last_failure;
-    const auto count = CountOf(link_.NestedList(occurrence, Level::Nested), Level::Nested);
-    if (!count) {
-        last_failure.Record(count.failure());
-        return;
-    }
-    for (std::int32_t index = 1; index <= count.value(); ++index) {
-        ObjectRef item;  // none in every pass: a failed read never revisits the previous item
-        last_failure.SetFrom(
-            item, ItemOf(link_.NestedList(occurrence, Level::Nested), Level::Nested, index));
-        NestedPass(
-            last_failure, link_.wording(),
-            [&] { return KindOf(link_.ItemDocument(item, Level::Nested)); },
-            [&] { return UpdateDocumentOf(link_.ItemDocument(item, Level::Nested)); },
-            [&] { return ReportsChildren(link_.ItemHasChildren(item, Level::Nested)); },
-            [&]() -> Status {
-                const auto as_top = link_.NestedAsTop(item);
-                if (!as_top) return as_top.failure();
-                WalkOccurrenceChildren(as_top.value());
-                return {};
-            });
-    }
+std::optional<NestedWalker> Module1::NestedChildrenPass(NestedWalker& walker) {
+    ObjectRef& item = walker.current_item;
+    item.reset();  // none in every pass: a failed read never revisits the previous item
+    walker.last_failure.SetFrom(item, ItemOf(link_.NestedList(walker.occurrence(), Level::Nested),
+                                             Level::Nested, walker.index));
+    auto descent = NestedPass(
+        walker.last_failure, link_.wording(),
+        [&] { return KindOf(link_.ItemDocument(item, Level::Nested)); },
+        [&] { return UpdateDocumentOf(link_.ItemDocument(item, Level::Nested)); },
+        [&] { return ReportsChildren(link_.ItemHasChildren(item, Level::Nested)); },
+        [&] { return link_.NestedAsTop(item); });
+    if (!descent) return std::nullopt;
+    return NestedWalker::Holding(Walker::OccurrenceChildren, std::move(*descent));
 }
 
 }  // namespace tolvane::updater

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "edition/edition_profile.h"
@@ -12,6 +13,8 @@
 #include "updater/last_failure.h"
 
 namespace tolvane::updater {
+
+struct NestedWalker;  // one invocation of a nested walker: assembly_walk.cpp
 
 using automation::ObjectRef;
 using automation::Outcome;
@@ -57,6 +60,12 @@ private:
     Outcome<Value> KindOf(const Outcome<ObjectRef>& document);
     Outcome<bool> ReportsChildren(const Outcome<Value>& has_children);
     Status UpdateDocumentOf(const Outcome<ObjectRef>& document);
+    // The nested walkers keep their invocations on a stack of their own, so that no depth of
+    // nesting is limited by the thread's stack. A pass gives the walker its descent calls for.
+    void WalkNested(NestedWalker first);
+    void StartLoop(NestedWalker& walker);
+    std::optional<NestedWalker> OccurrenceChildrenPass(NestedWalker& walker);
+    std::optional<NestedWalker> NestedChildrenPass(NestedWalker& walker);
 
     // Update.
     void NotifyWithName(const std::string& text, const ObjectRef& document,

@@ -291,6 +291,33 @@ TEST(Walk, AListOfExactly32767ItemsIsWalkedToItsEnd) {
     }
 }
 
+// One occurrence that is its own only child, down to a given depth: every level of the chain
+// reads its count once, so the count answers 1 until the deepest level, which has none.
+TEST(Walk, AChainOfAHundredThousandLevelsIsWalkedToItsEnd) {
+    constexpr int kLevels = 100000;
+    WalkScene scene;
+    FakeHost& host = scene.host();
+    int counts_read = 0;
+    host.Answer("list", members::kNestedListCount, [&](const Arguments&) -> Outcome<Value> {
+        return Value(std::int32_t{++counts_read < kLevels ? 1 : 0});
+    });
+    host.Answer("list", members::kListItem, host.RefTo("link"));
+    for (const DispId list :
+         {members::kTopOccurrenceNestedList, members::kNestedOccurrenceNestedList}) {
+        host.Answer("link", list, host.RefTo("list"));
+    }
+    host.Answer("link", members::kNestedItemDocument, host.RefTo("link.asm"));
+    host.Answer("link", members::kNestedItemHasChildren, Gives(true));
+    host.Answer("link", members::kNestedAsTop, host.RefTo("link"));
+    scene.harness.assembly.AddDocument("link.asm", {3, 0, false});
+    {
+        const ObjectRef top = host.Ref("link");
+        scene.harness.module.WalkOccurrenceChildren(top);
+    }
+    EXPECT_EQ(counts_read, kLevels);
+    EXPECT_EQ(host.live_references(), 0);
+}
+
 struct NestedCase {
     const char* name;
     std::vector<Occurrence> top;
