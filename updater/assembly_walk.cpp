@@ -4,7 +4,6 @@
 
 namespace tolvane::updater {
 
-using automation::ToBoolean;
 using host::Level;
 
 namespace {
@@ -13,22 +12,23 @@ constexpr std::int32_t kPartKind = 1;
 constexpr std::int32_t kSheetMetalKind = 4;
 
 // A model document is a part or a sheet-metal part; an empty kind is neither.
-Outcome<bool> IsModelKind(const Value& kind, const automation::Wording& wording) {
-    auto is_part = automation::EqualsNumber(kind, kPartKind, wording);
+Outcome<bool> IsModelKind(const Value& kind, const automation::Conversions& convert) {
+    auto is_part = convert.EqualsNumber(kind, kPartKind);
     if (!is_part || is_part.value()) return is_part;
-    return automation::EqualsNumber(kind, kSheetMetalKind, wording);
+    return convert.EqualsNumber(kind, kSheetMetalKind);
 }
 
 // One pass of a nested walker over the item at one index. A failed step is recorded and the
 // pass goes on; a kind or model test that fails leaves the update out, a children test that
 // fails still leads to the descent.
 template <typename ReadKind, typename Update, typename ReadHasChildren, typename Descend>
-void NestedPass(LastFailure& last_failure, const automation::Wording& wording, ReadKind read_kind,
-                Update update, ReadHasChildren reports_children, Descend descend) {
+void NestedPass(LastFailure& last_failure, const automation::Conversions& convert,
+                ReadKind read_kind, Update update, ReadHasChildren reports_children,
+                Descend descend) {
     Value kind;  // empty in every pass: a failed read never reuses an earlier item's kind
     last_failure.SetFrom(kind, read_kind());
     bool is_model_document = false;
-    last_failure.SetFrom(is_model_document, IsModelKind(kind, wording));
+    last_failure.SetFrom(is_model_document, IsModelKind(kind, convert));
     if (is_model_document) last_failure.Record(update());
     bool has_children = true;
     last_failure.SetFrom(has_children, reports_children());
@@ -41,9 +41,10 @@ Outcome<std::int16_t> Module1::CountOf(Outcome<ObjectRef> list, Level list_level
     if (!list) return list.failure();
     const auto count = link_.ListCount(list.value(), list_level);
     if (!count) return count.failure();
-    const auto count32 = automation::ToInt32(count.value(), link_.wording());
+    const auto convert = Convert();
+    const auto count32 = convert.ToInt32(count.value());
     if (!count32) return count32.failure();
-    return automation::ToInt16(count32.value(), link_.wording());
+    return convert.ToInt16(count32.value());
 }
 
 Outcome<ObjectRef> Module1::ItemOf(Outcome<ObjectRef> list, Level list_level, std::int32_t index) {
@@ -64,7 +65,7 @@ Outcome<Value> Module1::KindOf(Outcome<ObjectRef> document) {
 
 Outcome<bool> Module1::ReportsChildren(Outcome<Value> has_children) {
     if (!has_children) return has_children.failure();
-    return ToBoolean(has_children.value(), link_.wording());
+    return Convert().ToBoolean(has_children.value());
 }
 
 Status Module1::UpdateDocumentOf(Outcome<ObjectRef> document) {
@@ -81,7 +82,7 @@ Status Module1::WalkAssembly(const ObjectRef& assembly) {
         if (!item) return item.failure();
         const auto kind = KindOf(link_.ItemDocument(item.value(), Level::Top));
         if (!kind) return kind.failure();
-        const auto is_model = IsModelKind(kind.value(), link_.wording());
+        const auto is_model = IsModelKind(kind.value(), Convert());
         if (!is_model) return is_model.failure();
         if (is_model.value()) {
             auto updated = UpdateDocumentOf(link_.ItemDocument(item.value(), Level::Top));
@@ -107,7 +108,7 @@ void Module1::WalkOccurrenceChildren(const ObjectRef& occurrence) {
             return ItemOf(link_.NestedList(occurrence, Level::Top), Level::Nested, index);
         };
         NestedPass(
-            last_failure, link_.wording(),
+            last_failure, Convert(),
             [&] { return KindOf(DocumentOf(fresh_item(), Level::Nested)); },
             [&] { return UpdateDocumentOf(DocumentOf(fresh_item(), Level::Nested)); },
             [&]() -> Outcome<bool> {
@@ -137,7 +138,7 @@ void Module1::WalkNestedChildren(const ObjectRef& occurrence) {
         last_failure.SetFrom(
             item, ItemOf(link_.NestedList(occurrence, Level::Nested), Level::Nested, index));
         NestedPass(
-            last_failure, link_.wording(),
+            last_failure, Convert(),
             [&] { return KindOf(link_.ItemDocument(item, Level::Nested)); },
             [&] { return UpdateDocumentOf(link_.ItemDocument(item, Level::Nested)); },
             [&] { return ReportsChildren(link_.ItemHasChildren(item, Level::Nested)); },
