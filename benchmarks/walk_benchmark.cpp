@@ -29,7 +29,7 @@ public:
         ++prompts;
         return std::string("0.284");
     }
-    Outcome<double> ParseNumber(const std::string& text) override { return std::stod(text); }
+    tolvane::automation::NumberFormat UserNumberFormat() override { return {".", ","}; }
 
     long notices = 0;
     long prompts = 0;

@@ -1,10 +1,11 @@
 // The user-facing facilities the program needs from its platform: modal notices, a one-line
-// prompt and the reading of numbers in the user's regional format.
+// prompt and the user's number format.
 #pragma once
 
 #include <string>
 
 #include "host/automation/failure.h"
+#include "host/automation/number_text.h"
 
 namespace tolvane::platform {
 
@@ -21,9 +22,9 @@ public:
     // A modal one-line prompt with an empty entry field: OK gives the text, Cancel empty text.
     virtual automation::Outcome<std::string> AskText(const std::string& prompt,
                                                      const std::string& caption) = 0;
-    // A finite double read in the user's number format; fails on empty text, text that is
-    // not a number, and values that do not fit a double.
-    virtual automation::Outcome<double> ParseNumber(const std::string& text) = 0;
+    // The separators of the user's number format, by which the program reads what the user
+    // types and texts the host returns.
+    virtual automation::NumberFormat UserNumberFormat() = 0;
 };
 
 }  // namespace tolvane::platform

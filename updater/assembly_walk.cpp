@@ -7,7 +7,6 @@
 
 namespace tolvane::updater {
 
-using automation::ToBoolean;
 using host::Level;
 
 enum class Walker { OccurrenceChildren, NestedChildren };
@@ -47,10 +46,10 @@ constexpr std::int32_t kPartKind = 1;
 constexpr std::int32_t kSheetMetalKind = 4;
 
 // A model document is a part or a sheet-metal part; an empty kind is neither.
-Outcome<bool> IsModelKind(const Value& kind, const automation::Wording& wording) {
-    auto is_part = automation::EqualsNumber(kind, kPartKind, wording);
+Outcome<bool> IsModelKind(const Value& kind, const automation::Conversions& convert) {
+    auto is_part = convert.EqualsNumber(kind, kPartKind);
     if (!is_part || is_part.value()) return is_part;
-    return automation::EqualsNumber(kind, kSheetMetalKind, wording);
+    return convert.EqualsNumber(kind, kSheetMetalKind);
 }
 
 // One pass of a nested walker over the item at one index. A failed step is recorded and the
@@ -58,13 +57,14 @@ Outcome<bool> IsModelKind(const Value& kind, const automation::Wording& wording)
 // fails still leads to the descent. Gives the argument of the walker it descends
 // into, if it does.
 template <typename ReadKind, typename Update, typename ReadHasChildren, typename Descend>
-std::optional<ObjectRef> NestedPass(LastFailure& last_failure, const automation::Wording& wording,
-                                    ReadKind read_kind, Update update,
-                                    ReadHasChildren reports_children, Descend descend) {
+std::optional<ObjectRef> NestedPass(LastFailure& last_failure,
+                                    const automation::Conversions& convert, ReadKind read_kind,
+                                    Update update, ReadHasChildren reports_children,
+                                    Descend descend) {
     Value kind;  // empty in every pass: a failed read never reuses an earlier item's kind
     last_failure.SetFrom(kind, read_kind());
     bool is_model_document = false;
-    last_failure.SetFrom(is_model_document, IsModelKind(kind, wording));
+    last_failure.SetFrom(is_model_document, IsModelKind(kind, convert));
     if (is_model_document) last_failure.Record(update());
     bool has_children = true;
     last_failure.SetFrom(has_children, reports_children());
@@ -83,9 +83,10 @@ Outcome<std::int16_t> Module1::CountOf(const Outcome<ObjectRef>& list, Level lis
     if (!list) return list.failure();
     const auto count = link_.ListCount(list.value(), list_level);
     if (!count) return count.failure();
-    const auto count32 = automation::ToInt32(count.value(), link_.wording());
+    const auto convert = Convert();
+    const auto count32 = convert.ToInt32(count.value());
     if (!count32) return count32.failure();
-    return automation::ToInt16(count32.value(), link_.wording());
+    return convert.ToInt16(count32.value());
 }
 
 Outcome<ObjectRef> Module1::ItemOf(const Outcome<ObjectRef>& list, Level list_level,
@@ -107,7 +108,7 @@ Outcome<Value> Module1::KindOf(const Outcome<ObjectRef>& document) {
 
 Outcome<bool> Module1::ReportsChildren(const Outcome<Value>& has_children) {
     if (!has_children) return has_children.failure();
-    return ToBoolean(has_children.value(), link_.wording());
+    return Convert().ToBoolean(has_children.value());
 }
 
 Status Module1::UpdateDocumentOf(const Outcome<ObjectRef>& document) {
@@ -124,7 +125,7 @@ Status Module1::WalkAssembly(const ObjectRef& assembly) {
         if (!item) return item.failure();
         const auto kind = KindOf(link_.ItemDocument(item.value(), Level::Top));
         if (!kind) return kind.failure();
-        const auto is_model = IsModelKind(kind.value(), link_.wording());
+        const auto is_model = IsModelKind(kind.value(), Convert());
         if (!is_model) return is_model.failure();
         if (is_model.value()) {
             auto updated = UpdateDocumentOf(link_.ItemDocument(item.value(), Level::Top));
@@ -181,7 +182,7 @@ std::optional<NestedWalker> Module1::OccurrenceChildrenPass(NestedWalker& walker
         return ItemOf(link_.NestedList(occurrence, Level::Top), Level::Nested, walker.index);
     };
     auto descent = NestedPass(
-        walker.last_failure, link_.wording(),
+        walker.last_failure, Convert(),
         [&] { return KindOf(DocumentOf(fresh_item(), Level::Nested)); },
         [&] { return UpdateDocumentOf(DocumentOf(fresh_item(), Level::Nested)); },
         [&]() -> Outcome<bool> {
@@ -201,7 +202,7 @@ std::optional<NestedWalker> Module1::NestedChildrenPass(NestedWalker& walker) {
     walker.last_failure.SetFrom(item, ItemOf(link_.NestedList(walker.occurrence(), Level::Nested),
                                              Level::Nested, walker.index));
     auto descent = NestedPass(
-        walker.last_failure, link_.wording(),
+        walker.last_failure, Convert(),
         [&] { return KindOf(link_.ItemDocument(item, Level::Nested)); },
         [&] { return UpdateDocumentOf(link_.ItemDocument(item, Level::Nested)); },
         [&] { return ReportsChildren(link_.ItemHasChildren(item, Level::Nested)); },

@@ -93,7 +93,8 @@ Status Module1::AskDensity(const ObjectRef& document, std::string& name, double&
     name = std::move(read_name).value();
     const auto entry = platform_.AskText(profile_.DensityPrompt + name, profile_.DensityCaption);
     if (!entry) return entry.failure();
-    const auto number = platform_.ParseNumber(entry.value());
+    const auto number =
+        automation::ReadNumber(entry.value(), platform_.UserNumberFormat(), link_.wording());
     if (!number) return number.failure();
     density = number.value();
     return {};

@@ -73,6 +73,11 @@ private:
     Status AskDensity(const ObjectRef& document, std::string& name, double& density);
     Status ComputeWithDensity(const ObjectRef& model, double density);
 
+    // Conversions of host values, which read numbers in text in the user's number format.
+    automation::Conversions Convert() const {
+        return {platform_.UserNumberFormat(), link_.wording()};
+    }
+
     host::HostLink& link_;
     platform::Platform& platform_;
     const edition::EditionProfile& profile_;

@@ -45,7 +45,7 @@ bool Module1::ActiveKindIsAssembly(const ObjectRef& application, LastFailure& la
         last_failure.Record(kind.failure());
         return true;
     }
-    const auto number = automation::ToInt32(kind.value(), link_.wording());
+    const auto number = Convert().ToInt32(kind.value());
     if (!number) {
         last_failure.Record(number.failure());
         return true;
@@ -62,7 +62,7 @@ bool Module1::TopListHasOccurrences(const ObjectRef& assembly, LastFailure& last
         last_failure.Record(count.failure());
         return true;
     }
-    const auto number = automation::ToInt32(count.value(), link_.wording());
+    const auto number = Convert().ToInt32(count.value());
     if (!number) {
         last_failure.Record(number.failure());
         return true;

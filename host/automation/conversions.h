@@ -2,19 +2,36 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 
 #include "host/automation/failure.h"
+#include "host/automation/number_text.h"
 #include "host/automation/value.h"
 #include "host/automation/wording.h"
 
 namespace tolvane::automation {
 
-// Numbers round half to even, booleans are -1 and 0, empty is 0, text is read as a number.
-Outcome<std::int32_t> ToInt32(const Value& value, const Wording& wording);
-Outcome<std::int16_t> ToInt16(std::int32_t value, const Wording& wording);
-// Any non-zero number is true; text "True"/"False" or a number in text.
-Outcome<bool> ToBoolean(const Value& value, const Wording& wording);
-// Numeric equality; empty equals 0; fails for a value that cannot be compared with a number.
-Outcome<bool> EqualsNumber(const Value& value, std::int32_t number, const Wording& wording);
+// Numbers round half to even, booleans are -1 and 0, empty is 0, and a text is read as a
+// number in the user's number format, or as "True" or "False" in any letter case. A NaN is a
+// number: equal to none, true, and out of range for an integer.
+class Conversions {
+public:
+    Conversions(NumberFormat format, const Wording& wording)
+        : format_(std::move(format)), wording_(wording) {}
+
+    Outcome<std::int32_t> ToInt32(const Value& value) const;
+    Outcome<std::int16_t> ToInt16(std::int32_t value) const;
+    // Any non-zero number is true.
+    Outcome<bool> ToBoolean(const Value& value) const;
+    // Numeric equality; fails for a value that cannot be compared with a number.
+    Outcome<bool> EqualsNumber(const Value& value, std::int32_t number) const;
+
+private:
+    Outcome<double> NumberOf(const Value& value) const;
+    Outcome<double> NumberInText(const std::string& text) const;
+
+    NumberFormat format_;
+    const Wording& wording_;
+};
 
 }  // namespace tolvane::automation

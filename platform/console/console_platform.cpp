@@ -2,28 +2,23 @@
 
 #include <stdexcept>
 
-#include "platform/console/regional_number.h"
-
 namespace tolvane::platform {
 
 namespace {
 
 constexpr char kIndent[] = "    ";
 
-char DecimalSeparatorOf(const std::string& locale) {
-    if (locale == "en-US") return '.';
-    if (locale == "de-DE") return ',';
+automation::NumberFormat FormatOf(const std::string& locale) {
+    if (locale == "en-US") return {".", ","};
+    if (locale == "de-DE") return {",", "."};
     throw std::invalid_argument("unknown locale \"" + locale + "\"");
 }
 
 }  // namespace
 
-ConsolePlatform::ConsolePlatform(const automation::Wording& wording, const std::string& locale,
-                                 AnswerSource& answers, std::ostream& output)
-    : wording_(wording),
-      decimal_separator_(DecimalSeparatorOf(locale)),
-      answers_(answers),
-      output_(output) {}
+ConsolePlatform::ConsolePlatform(const std::string& locale, AnswerSource& answers,
+                                 std::ostream& output)
+    : format_(FormatOf(locale)), answers_(answers), output_(output) {}
 
 automation::Status ConsolePlatform::ShowNotice(const std::string& text, NoticeKind kind,
                                                const std::string& caption) {
@@ -46,10 +41,6 @@ std::optional<std::string> ConsolePlatform::Ask(const std::string& prompt,
     if (!answers_.IsOnScreen() || !answer) output_ << answer.value_or("[Cancel]") << '\n';
     output_ << '\n' << std::flush;
     return answer;
-}
-
-automation::Outcome<double> ConsolePlatform::ParseNumber(const std::string& text) {
-    return ReadRegionalNumber(text, decimal_separator_, wording_);
 }
 
 // The label and caption on one line, then the text indented, line by line.

@@ -1,12 +1,11 @@
 // The platform on a text terminal: notices and prompts printed, answers scripted or typed,
-// numbers read by the rules of the user's locale.
+// and the number format of the scenario's locale.
 #pragma once
 
 #include <optional>
 #include <ostream>
 #include <string>
 
-#include "host/automation/wording.h"
 #include "platform/console/answer_source.h"
 #include "platform/platform.h"
 
@@ -15,15 +14,14 @@ namespace tolvane::platform {
 class ConsolePlatform : public Platform {
 public:
     // locale is "en-US" or "de-DE"; any other throws std::invalid_argument.
-    ConsolePlatform(const automation::Wording& wording, const std::string& locale,
-                    AnswerSource& answers, std::ostream& output);
+    ConsolePlatform(const std::string& locale, AnswerSource& answers, std::ostream& output);
 
     automation::Status ShowNotice(const std::string& text, NoticeKind kind,
                                   const std::string& caption) override;
     // Cancel gives empty text, as the dialog does.
     automation::Outcome<std::string> AskText(const std::string& prompt,
                                              const std::string& caption) override;
-    automation::Outcome<double> ParseNumber(const std::string& text) override;
+    automation::NumberFormat UserNumberFormat() override { return format_; }
 
     // The prompt with its outcome told apart: the text confirmed with OK, or nothing for
     // Cancel.
@@ -32,8 +30,7 @@ public:
 private:
     void PrintBlock(const std::string& label, const std::string& caption, const std::string& text);
 
-    const automation::Wording& wording_;
-    char decimal_separator_;
+    automation::NumberFormat format_;
     AnswerSource& answers_;
     std::ostream& output_;
 };

@@ -7,8 +7,9 @@
 
 #include <windows.h>
 
+#include <iterator>
+
 #include "platform/win32/input_dialog.h"
-#include "platform/win32/number_reading.h"
 #include "platform/win32/wide_text.h"
 
 namespace tolvane::win32 {
@@ -18,6 +19,16 @@ using automation::Failure;
 namespace {
 
 Failure LastError() { return {static_cast<std::int32_t>(HRESULT_FROM_WIN32(GetLastError())), {}}; }
+
+// One of the user's locale settings, UTF-8; empty when it cannot be read, so that the number
+// format then has no such separator.
+std::string UserLocaleText(LCTYPE setting) {
+    wchar_t text[16] = {};  // a separator setting holds at most three characters
+    const int length =
+        GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, setting, text, static_cast<int>(std::size(text)));
+    if (length <= 1) return {};
+    return Narrow(text, static_cast<std::size_t>(length - 1));
+}
 
 }  // namespace
 
@@ -46,8 +57,8 @@ automation::Outcome<std::string> Win32Platform::AskText(const std::string& promp
     }
 }
 
-automation::Outcome<double> Win32Platform::ParseNumber(const std::string& text) {
-    return ReadNumber(text, wording_);
+automation::NumberFormat Win32Platform::UserNumberFormat() {
+    return {UserLocaleText(LOCALE_SDECIMAL), UserLocaleText(LOCALE_STHOUSAND)};
 }
 
 }  // namespace tolvane::win32

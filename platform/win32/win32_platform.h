@@ -1,24 +1,18 @@
-// The platform on Windows: message boxes, the density prompt and number reading.
+// The platform on Windows: message boxes, the density prompt and the user's number format.
 #pragma once
 
-#include "host/automation/wording.h"
 #include "platform/platform.h"
 
 namespace tolvane::win32 {
 
 class Win32Platform final : public platform::Platform {
 public:
-    // The wording of the edition, for the failures of number reading.
-    explicit Win32Platform(const automation::Wording& wording) : wording_(wording) {}
-
     automation::Status ShowNotice(const std::string& text, platform::NoticeKind kind,
                                   const std::string& caption) override;
     automation::Outcome<std::string> AskText(const std::string& prompt,
                                              const std::string& caption) override;
-    automation::Outcome<double> ParseNumber(const std::string& text) override;
-
-private:
-    const automation::Wording& wording_;
+    // The separators of the user's locale as set in Windows, read afresh each time.
+    automation::NumberFormat UserNumberFormat() override;
 };
 
 }  // namespace tolvane::win32

@@ -1,7 +1,9 @@
-// The console's notices and prompts: what they print and which answers they give.
+// The console's notices and prompts: what they print and which answers they give; and the
+// locales it knows.
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <stdexcept>
 #include <string>
 
 #include "platform/console/answer_source.h"
@@ -9,18 +11,15 @@
 
 namespace {
 
-using tolvane::automation::Wording;
 using tolvane::platform::ConsolePlatform;
 using tolvane::platform::NoticeKind;
 using tolvane::platform::ScriptedAnswers;
 using tolvane::platform::TerminalAnswers;
 
-const Wording kWording;
-
 TEST(ConsolePlatform, ScriptedAnswersGoInOrderAndThenCancel) {
     ScriptedAnswers answers({"2,5", std::nullopt, ""});
     std::ostringstream output;
-    ConsolePlatform console(kWording, "de-DE", answers, output);
+    ConsolePlatform console("de-DE", answers, output);
 
     EXPECT_EQ(console.Ask("p", "c"), "2,5");
     EXPECT_EQ(console.Ask("p", "c"), std::nullopt);
@@ -35,7 +34,7 @@ TEST(ConsolePlatform, TerminalAnswersAreLinesUntilTheInputEnds) {
     std::istringstream typed("0.284\r\n\nsteel");
     TerminalAnswers answers(typed, /*interactive=*/true);
     std::ostringstream output;
-    ConsolePlatform console(kWording, "en-US", answers, output);
+    ConsolePlatform console("en-US", answers, output);
 
     EXPECT_EQ(console.Ask("p", "c"), "0.284");
     EXPECT_EQ(console.Ask("p", "c"), "");
@@ -46,7 +45,7 @@ TEST(ConsolePlatform, TerminalAnswersAreLinesUntilTheInputEnds) {
 TEST(ConsolePlatform, PrintsKindCaptionAndEveryLineOfTheText) {
     ScriptedAnswers answers({std::nullopt});
     std::ostringstream output;
-    ConsolePlatform console(kWording, "en-US", answers, output);
+    ConsolePlatform console("en-US", answers, output);
 
     ASSERT_TRUE(
         console.ShowNotice("first line\nsecond line", NoticeKind::Error, "Tolvane Error").ok());
@@ -66,6 +65,12 @@ TEST(ConsolePlatform, PrintsKindCaptionAndEveryLineOfTheText) {
               "[prompt] Physical Properties\n"
               "    Please enter a density value for Bolt.par\n"
               "    > [Cancel]\n\n");
+}
+
+TEST(ConsolePlatform, RefusesAnUnknownLocale) {
+    ScriptedAnswers answers({});
+    std::ostringstream output;
+    EXPECT_THROW(ConsolePlatform("fr-FR", answers, output), std::invalid_argument);
 }
 
 }  // namespace

@@ -161,7 +161,7 @@ public:
     Outcome<std::string> AskText(const std::string&, const std::string&) override {
         return std::string("0.5");
     }
-    Outcome<double> ParseNumber(const std::string& text) override { return std::stod(text); }
+    automation::NumberFormat UserNumberFormat() override { return {".", ","}; }
 
     std::vector<std::string> notices;
 };

@@ -129,6 +129,32 @@ TEST(Walk, TheModelTestTakesKindsOneAndFourInAnyNumericForm) {
     }
 }
 
+// A kind in text is read in the user's number format; one that is no number there cannot be
+// compared, which stops the walk at the top level.
+TEST(Walk, AKindInTextIsReadInTheUsersNumberFormat) {
+    const automation::NumberFormat germany{",", "."};
+    const automation::NumberFormat united_states{".", ","};
+    const struct {
+        automation::NumberFormat format;
+        const char* kind;
+        bool updated;
+    } cases[] = {
+        {germany, "1,0", true},
+        {united_states, "1,0", false},
+        {united_states, "4.0", true},
+        {germany, "4.0", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        WalkScene fresh;
+        fresh.harness.platform.number_format = c.format;
+        fresh.harness.assembly.Build({Part("T1")});
+        fresh.host().Answer("T1.par", members::kDocumentKind, Gives(std::string(c.kind)));
+        EXPECT_EQ(fresh.WalkTop().ok(), c.updated);
+        EXPECT_EQ(fresh.Updated().size(), c.updated ? 1u : 0u);
+    }
+}
+
 struct StopCase {
     const char* name;
     HostChange fault;

@@ -1,4 +1,5 @@
-// The conversions of host values: rounding, range, booleans, text and type mismatches.
+// The conversions of host values: rounding, range, booleans, NaN, text in the user's number
+// format and type mismatches.
 #include "host/automation/conversions.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +17,9 @@ using automation::Value;
 namespace failure_numbers = automation::failure_numbers;
 
 const automation::Wording& English() { return edition::EnglishProfile().AutomationWording; }
+// The English edition's wording with a user's number format.
+const automation::Conversions kUnitedStates({".", ","}, English());
+const automation::Conversions kGermany({",", "."}, English());
 
 // What a conversion should give: a value, or a failure with this number.
 struct Expected {
@@ -66,13 +70,21 @@ TEST(ToInt32, RoundsHalfToEvenAndFailsOutsideTheRange) {
         {"rounds to min", [] { return Value(-2147483648.5); }, Yields(-2147483647 - 1)},
         {"below min", [] { return Value(-2147483649.0); }, FailsWith(failure_numbers::kOverflow)},
         {"infinity", [] { return Value(kInfinity); }, FailsWith(failure_numbers::kOverflow)},
-        {"NaN", [] { return Value(kNaN); }, FailsWith(failure_numbers::kTypeMismatch)},
+        {"NaN", [] { return Value(kNaN); }, FailsWith(failure_numbers::kOverflow)},
         {"true", [] { return Value(true); }, Yields(-1)},
         {"false", [] { return Value(false); }, Yields(0)},
         {"text with blanks", [] { return Value(" 42 "); }, Yields(42)},
         {"text 2.5", [] { return Value("2.5"); }, Yields(2)},
         {"text True", [] { return Value("True"); }, Yields(-1)},
+        {"text grouped", [] { return Value("1,000"); }, Yields(1000)},
         {"text too large", [] { return Value("3e9"); }, FailsWith(failure_numbers::kOverflow)},
+        {"text beyond a double", [] { return Value("1e400"); },
+         FailsWith(failure_numbers::kOverflow)},
+        {"text wrongly grouped", [] { return Value("7,85"); },
+         FailsWith(failure_numbers::kTypeMismatch)},
+        {"text hexadecimal", [] { return Value("&H10"); },
+         FailsWith(failure_numbers::kTypeMismatch)},
+        {"text infinity", [] { return Value("inf"); }, FailsWith(failure_numbers::kTypeMismatch)},
         {"empty text", [] { return Value(""); }, FailsWith(failure_numbers::kTypeMismatch)},
         {"letters", [] { return Value("many"); }, FailsWith(failure_numbers::kTypeMismatch)},
         {"object", [] { return Value(automation::ObjectRef{}); },
@@ -80,13 +92,13 @@ TEST(ToInt32, RoundsHalfToEvenAndFailsOutsideTheRange) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ExpectOutcome(automation::ToInt32(c.make(), English()), c.expected);
+        ExpectOutcome(kUnitedStates.ToInt32(c.make()), c.expected);
     }
 }
 
 TEST(ToInt32, ByReferenceSlotsAreNoNumbers) {
     double variable = 3;
-    EXPECT_EQ(automation::ToInt32(Value(&variable), English()).failure().number,
+    EXPECT_EQ(kUnitedStates.ToInt32(Value(&variable)).failure().number,
               failure_numbers::kTypeMismatch);
 }
 
@@ -100,7 +112,7 @@ TEST(ToInt16, FailsOutsideSixteenSignedBits) {
     };
     for (const auto& [input, expected] : cases) {
         SCOPED_TRACE(input);
-        ExpectOutcome(automation::ToInt16(input, English()), expected);
+        ExpectOutcome(kUnitedStates.ToInt16(input), expected);
     }
 }
 
@@ -111,9 +123,14 @@ TEST(ToBoolean, AnyNonZeroNumberIsTrue) {
         {"two", [] { return Value(std::int32_t{2}); }, Yields(true)},
         {"small double", [] { return Value(0.1); }, Yields(true)},
         {"negative zero", [] { return Value(-0.0); }, Yields(false)},
+        {"NaN", [] { return Value(kNaN); }, Yields(true)},
         {"boolean true", [] { return Value(true); }, Yields(true)},
         {"text True", [] { return Value("True"); }, Yields(true)},
         {"text False", [] { return Value("False"); }, Yields(false)},
+        {"text TRUE", [] { return Value("TRUE"); }, Yields(true)},
+        {"text true", [] { return Value("true"); }, Yields(true)},
+        {"text fAlSe", [] { return Value("fAlSe"); }, Yields(false)},
+        {"text Truth", [] { return Value("Truth"); }, FailsWith(failure_numbers::kTypeMismatch)},
         {"text 0", [] { return Value("0"); }, Yields(false)},
         {"text yes", [] { return Value("yes"); }, FailsWith(failure_numbers::kTypeMismatch)},
         {"object", [] { return Value(automation::ObjectRef{}); },
@@ -121,7 +138,7 @@ TEST(ToBoolean, AnyNonZeroNumberIsTrue) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ExpectOutcome(automation::ToBoolean(c.make(), English()), c.expected);
+        ExpectOutcome(kUnitedStates.ToBoolean(c.make()), c.expected);
     }
 }
 
@@ -144,21 +161,43 @@ TEST(EqualsNumber, ComparesNumericallyAndFailsForWhatIsNoNumber) {
         {"text 4", [] { return Value("4"); }, 4, Yields(true)},
         {"true and -1", [] { return Value(true); }, -1, Yields(true)},
         {"letters", [] { return Value("part"); }, 1, FailsWith(failure_numbers::kTypeMismatch)},
-        {"NaN", [] { return Value(kNaN); }, 1, FailsWith(failure_numbers::kTypeMismatch)},
+        {"NaN and 1", [] { return Value(kNaN); }, 1, Yields(false)},
+        {"NaN and 4", [] { return Value(kNaN); }, 4, Yields(false)},
         {"object", [] { return Value(automation::ObjectRef{}); }, 1,
          FailsWith(failure_numbers::kTypeMismatch)},
     };
     for (const Comparison& c : cases) {
         SCOPED_TRACE(c.name);
-        ExpectOutcome(automation::EqualsNumber(c.make(), c.number, English()), c.expected);
+        ExpectOutcome(kUnitedStates.EqualsNumber(c.make(), c.number), c.expected);
     }
+}
+
+// The same texts read in en-US and in de-DE.
+TEST(Conversions, TextIsReadInTheUsersNumberFormat) {
+    const struct {
+        const char* text;
+        Expected united_states;
+        Expected germany;
+    } cases[] = {
+        {"1,0", FailsWith(failure_numbers::kTypeMismatch), Yields(1)},
+        {"1.0", Yields(1), FailsWith(failure_numbers::kTypeMismatch)},
+        {"4.000", Yields(4), Yields(4000)},
+        {" -2,5e1 ", FailsWith(failure_numbers::kTypeMismatch), Yields(-25)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        ExpectOutcome(kUnitedStates.ToInt32(Value(c.text)), c.united_states);
+        ExpectOutcome(kGermany.ToInt32(Value(c.text)), c.germany);
+    }
+    EXPECT_TRUE(kGermany.EqualsNumber(Value("1,0"), 1).value());
 }
 
 TEST(Conversions, FailuresAreWordedInTheEditionsLanguage) {
     const auto& german = edition::GermanProfile().AutomationWording;
-    EXPECT_EQ(automation::ToInt16(40000, german).failure().description, german.OutOfRange);
-    EXPECT_EQ(automation::ToInt32(Value("viele"), german).failure().description,
-              german.TypeMismatch);
+    const automation::Conversions convert({",", "."}, german);
+    EXPECT_EQ(convert.ToInt16(40000).failure().description, german.OutOfRange);
+    EXPECT_EQ(convert.ToInt32(Value("viele")).failure().description, german.TypeMismatch);
+    EXPECT_EQ(convert.ToInt32(Value("1e400")).failure().description, german.OutOfRange);
 }
 
 }  // namespace

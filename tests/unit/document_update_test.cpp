@@ -270,6 +270,42 @@ TEST_P(UpdateTest, ADocumentMetAgainIsJudgedAfresh) {
     EXPECT_EQ(harness.assembly.computed().size(), 1u);
 }
 
+// The platform tells the separators; the entry is read by them.
+TEST_P(UpdateTest, TheEntryIsReadInTheUsersNumberFormat) {
+    const EditionProfile& profile = *GetParam();
+    const automation::NumberFormat germany{",", "."};
+    const automation::NumberFormat united_states{".", ","};
+    const struct {
+        automation::NumberFormat format;
+        const char* entry;
+        std::vector<double> english;  // the densities the host receives
+        std::vector<double> german;
+    } cases[] = {
+        {germany, "7.850", {217288000}, {7850}},
+        {germany, "0,5", {13840}, {0.5}},
+        {germany, "7.85", {}, {}},
+        {united_states, "7,850", {217288000}, {7850}},
+        {united_states, "0,5", {}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entry);
+        Harness harness(profile);
+        harness.assembly.AddDocument(kDocument, kNeither);
+        harness.platform.number_format = c.format;
+        harness.platform.answers = {c.entry};
+        harness.module.UpdateDocumentProperties(harness.host.Ref(kDocument));
+        const std::vector<double>& expected = IsEnglish(profile) ? c.english : c.german;
+        std::vector<double> computed;
+        for (const auto& [document, density] : harness.assembly.computed()) {
+            computed.push_back(density);
+        }
+        EXPECT_EQ(computed, expected);
+        EXPECT_THAT(harness.platform.events(),
+                    ElementsAreArray(expected.empty() ? PromptThenBadDensity(profile)
+                                                      : PromptOnly(profile)));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Editions, UpdateTest, BothEditions(), EditionName());
 
 TEST(Update, AComputationRefusedWithoutAWordShowsTheNumber) {

@@ -1,14 +1,9 @@
-// The fake platform's notices, prompts and number reading.
+// The fake platform's notices and prompts.
 #include "tests/unit/fake_platform.h"
-
-#include <cerrno>
-#include <cmath>
-#include <cstdlib>
 
 namespace tolvane::unit {
 
 namespace {
-const automation::Failure kNotANumber{automation::failure_numbers::kTypeMismatch, "not a number"};
 const automation::Failure kNoticeFailed{automation::failure_numbers::kUnspecified,
                                         "no message box"};
 }  // namespace
@@ -40,15 +35,6 @@ automation::Outcome<std::string> FakePlatform::AskText(const std::string& prompt
     const std::optional<std::string> answer = answers.front();
     answers.pop_front();
     return answer.value_or(std::string());
-}
-
-automation::Outcome<double> FakePlatform::ParseNumber(const std::string& text) {
-    if (text.empty()) return kNotANumber;
-    char* end = nullptr;
-    errno = 0;
-    const double number = std::strtod(text.c_str(), &end);
-    if (*end != '\0' || errno == ERANGE || !std::isfinite(number)) return kNotANumber;
-    return number;
 }
 
 }  // namespace tolvane::unit

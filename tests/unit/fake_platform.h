@@ -1,5 +1,5 @@
 // A platform for the core's unit tests: records every notice and prompt in order, answers the
-// prompts from a script and reads numbers in the C locale.
+// prompts from a script and has the number format a test gives it, en-US unless told.
 #pragma once
 
 #include <deque>
@@ -17,6 +17,7 @@ public:
     std::deque<std::optional<std::string>> answers;
     // Makes every notice fail to show, as a message box that cannot be created.
     bool notices_fail = false;
+    automation::NumberFormat number_format{".", ","};
 
     // "error [Error] text", "information [Tolvane] text", "prompt [caption] text".
     const std::vector<std::string>& events() const { return events_; }
@@ -25,7 +26,7 @@ public:
                                   const std::string& caption) override;
     automation::Outcome<std::string> AskText(const std::string& prompt,
                                              const std::string& caption) override;
-    automation::Outcome<double> ParseNumber(const std::string& text) override;
+    automation::NumberFormat UserNumberFormat() override { return number_format; }
 
 private:
     std::vector<std::string> events_;

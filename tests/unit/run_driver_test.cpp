@@ -226,6 +226,25 @@ TEST_P(RunTest, ReleasesTheAssemblyThenTheApplication) {
     }
 }
 
+// Far longer than anything typed, and still read in one pass: a huge number and one that is no
+// number, each a million characters long.
+TEST_P(RunTest, AnEntryOfAMillionCharactersEndsInTheInvalidDensityNotice) {
+    const EditionProfile& profile = *GetParam();
+    for (const std::string& entry : {std::string(1000000, '9'), std::string(999999, '1') + "x"}) {
+        Harness harness(profile);
+        harness.assembly.Build({Part("P1")});
+        harness.assembly.Document("P1.par").user_defined = false;
+        harness.platform.answers = {entry};
+        harness.module.Main();
+        EXPECT_THAT(harness.platform.events(),
+                    ElementsAre(Prompt(profile.DensityCaption, profile.DensityPrompt + "P1.par"),
+                                ErrorNotice(profile.AppTitle + profile.FailureCaptionSuffix,
+                                            profile.BadDensityText),
+                                Complete(profile)));
+        EXPECT_TRUE(harness.assembly.computed().empty());
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Editions, RunTest, BothEditions(), EditionName());
 
 }  // namespace

@@ -17,8 +17,4 @@ automation::Outcome<std::string> RecordingPlatform::AskText(const std::string& p
     return std::move(answer).value_or(std::string());
 }
 
-automation::Outcome<double> RecordingPlatform::ParseNumber(const std::string& text) {
-    return console_.ParseNumber(text);
-}
-
 }  // namespace tolvane::tools

@@ -17,7 +17,7 @@ public:
                                   const std::string& caption) override;
     automation::Outcome<std::string> AskText(const std::string& prompt,
                                              const std::string& caption) override;
-    automation::Outcome<double> ParseNumber(const std::string& text) override;
+    automation::NumberFormat UserNumberFormat() override { return console_.UserNumberFormat(); }
 
 private:
     platform::ConsolePlatform& console_;

@@ -35,7 +35,7 @@ RunResult RunScenario(const sim::Scenario& scenario, const Terminal& terminal,
     sim::Transcript transcript;
     sim::SimulatedHost host(scenario.host, scenario.path, transcript);
     const auto answers = AnswersFor(scenario, terminal);
-    platform::ConsolePlatform console(profile.AutomationWording, scenario.locale, *answers, output);
+    platform::ConsolePlatform console(scenario.locale, *answers, output);
     RecordingPlatform recording(console, transcript);
     host::HostLink link(host.RunningObjects(), profile.AutomationWording);
 

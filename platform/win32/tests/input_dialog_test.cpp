@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "dialog_driver.h"
-#include "host/automation/wording.h"
 #include "platform/win32/input_dialog_ids.h"
 #include "platform/win32/win32_platform.h"
 
@@ -25,8 +24,7 @@ void PressKey(HWND dialog, WPARAM key) {
 void Click(HWND dialog, int button) { PostMessageW(GetDlgItem(dialog, button), BM_CLICK, 0, 0); }
 
 TEST(InputDialog, ShowsCaptionAndPromptWithTheFocusInTheEmptyEntry) {
-    automation::Wording wording;
-    Win32Platform platform(wording);
+    Win32Platform platform;
     std::wstring caption, prompt, entry;
     bool entry_has_focus = false;
     DialogDriver driver(kWideCaption, IDC_ENTRY, [&](HWND dialog) {
@@ -59,8 +57,7 @@ TEST(InputDialog, OkGivesTheEntryAndCancelGivesEmptyText) {
         {"Cancel button", [](HWND dialog) { Click(dialog, IDCANCEL); }, ""},
         {"close box", [](HWND dialog) { PostMessageW(dialog, WM_SYSCOMMAND, SC_CLOSE, 0); }, ""},
     };
-    automation::Wording wording;
-    Win32Platform platform(wording);
+    Win32Platform platform;
     for (const Case& c : cases) {
         DialogDriver driver(kWideCaption, IDC_ENTRY, [&c](HWND dialog) {
             SetDlgItemTextW(dialog, IDC_ENTRY, L"2,5 ä");

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "dialog_driver.h"
-#include "host/automation/wording.h"
 #include "platform/win32/win32_platform.h"
 
 namespace tolvane::win32 {
@@ -29,8 +28,7 @@ TEST(Notice, ShowsTextAndCaptionExactlyAndClosesWithOk) {
         {NoticeKind::Information, "Tolvane_ohne", L"Tolvane_ohne", "Tolvane is complete.",
          L"Tolvane is complete."},
     };
-    automation::Wording wording;
-    Win32Platform platform(wording);
+    Win32Platform platform;
     for (const Case& c : cases) {
         std::wstring text;
         DialogDriver driver(c.wide_caption, kMessageText, [&text](HWND box) {

@@ -1,66 +1,72 @@
-// Numbers read the Windows way in the user's locale, and what counts as no number.
-#include "platform/win32/number_reading.h"
-
+// Density entries as a Windows user makes them: each entry of the user's locale's table put
+// into the real density prompt, confirmed, and read in the number format Windows gives.
 #include <gtest/gtest.h>
 #include <windows.h>
+
+#include <string>
+
+#include "dialog_driver.h"
+#include "host/automation/number_text.h"
+#include "platform/win32/input_dialog_ids.h"
+#include "platform/win32/wide_text.h"
+#include "platform/win32/win32_platform.h"
+#include "tests/number_entries/number_entries.h"
 
 namespace tolvane::win32 {
 namespace {
 
-namespace failure_numbers = automation::failure_numbers;
+using testing::DialogDriver;
 
-const automation::Wording& TestWording() {
-    static const automation::Wording wording{"", "", "", "", "out of range", "", "not a number",
-                                             ""};
-    return wording;
+constexpr char kCaption[] = "Physical Properties";
+constexpr wchar_t kWideCaption[] = L"Physical Properties";
+// What a user can enter into an entry field; the longer entries of the tables are the core's.
+constexpr std::size_t kEntryFieldLimit = 30000;
+
+const automation::Wording kWording{"", "", "", "", "out of range", "", "not a number", ""};
+
+std::string UserLocaleName() {
+    wchar_t name[LOCALE_NAME_MAX_LENGTH] = {};
+    const int length = GetUserDefaultLocaleName(name, LOCALE_NAME_MAX_LENGTH);
+    return length > 1 ? Narrow(name, static_cast<std::size_t>(length - 1)) : std::string();
 }
 
-// The locale's own decimal separator, so that the cases hold in any user locale.
-std::string DecimalSeparator() {
-    wchar_t separator[4] = {};
-    GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, separator, 4);
-    return separator[0] == L',' ? "," : ".";
-}
-
-TEST(ReadNumber, ReadsNumbersInTheUsersFormat) {
-    const std::string point = DecimalSeparator();
-    const struct {
-        std::string text;
-        double value;
-    } cases[] = {
-        {"7850", 7850},
-        {" 42 ", 42},
-        {"-3", -3},
-        {"0" + point + "284", 0.284},
-        {"1" + point + "5E3", 1500},
-        {"+2", 2},
-    };
-    for (const auto& c : cases) {
-        const auto read = ReadNumber(c.text, TestWording());
-        ASSERT_TRUE(read) << c.text;
-        EXPECT_DOUBLE_EQ(read.value(), c.value) << c.text;
+// The table of the user's locale; the tests run with one of the locales that have one.
+class UserLocale : public ::testing::Test {
+protected:
+    void SetUp() override {
+        table_ = entries::EntriesFor(UserLocaleName());
+        ASSERT_NE(table_, nullptr)
+            << "no table of entries for the user locale \"" << UserLocaleName() << '"';
     }
+
+    const entries::LocaleEntries* table_ = nullptr;
+    Win32Platform platform_;
+};
+
+TEST_F(UserLocale, TheNumberFormatHasTheLocalesSeparators) {
+    const automation::NumberFormat format = platform_.UserNumberFormat();
+    EXPECT_EQ(format.decimal_separator, table_->format.decimal_separator);
+    EXPECT_EQ(format.group_separator, table_->format.group_separator);
 }
 
-TEST(ReadNumber, FailsOnWhatIsNoFiniteNumber) {
-    const struct {
-        std::string text;
-        std::int32_t number;
-    } cases[] = {
-        {"", failure_numbers::kTypeMismatch},
-        {"abc", failure_numbers::kTypeMismatch},
-        {"12kg", failure_numbers::kTypeMismatch},
-        {"1E400", failure_numbers::kOverflow},
-        // Some implementations give infinity rather than an overflow for so many digits.
-        {std::string(400, '9'), failure_numbers::kOverflow},
-    };
-    for (const auto& c : cases) {
-        const auto read = ReadNumber(c.text, TestWording());
-        ASSERT_FALSE(read) << c.text;
-        EXPECT_EQ(read.failure().number, c.number) << c.text;
-        EXPECT_EQ(read.failure().description,
-                  c.number == failure_numbers::kOverflow ? "out of range" : "not a number")
-            << c.text;
+TEST_F(UserLocale, EveryEntryPutIntoThePromptReadsAsTheTableSays) {
+    for (const entries::NumberEntry& entry : table_->entries) {
+        if (entry.text.size() > kEntryFieldLimit) continue;
+        SCOPED_TRACE(entries::Shown(entry.text));
+        // As a paste puts it there, which brings tabs as well.
+        const std::wstring entered = Widen(entry.text);
+        DialogDriver driver(kWideCaption, IDC_ENTRY, [&entered](HWND dialog) {
+            SendDlgItemMessageW(dialog, IDC_ENTRY, EM_REPLACESEL, FALSE,
+                                reinterpret_cast<LPARAM>(entered.c_str()));
+            PostMessageW(GetDlgItem(dialog, IDOK), BM_CLICK, 0, 0);
+        });
+        const auto answer =
+            platform_.AskText("Please enter a density value for Bolt.par", kCaption);
+        ASSERT_TRUE(answer);
+        EXPECT_EQ(answer.value(), entry.text);
+        EXPECT_TRUE(entries::ReadAsExpected(
+            automation::ReadNumber(answer.value(), platform_.UserNumberFormat(), kWording), entry,
+            kWording));
     }
 }
 

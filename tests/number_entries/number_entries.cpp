@@ -1,0 +1,260 @@
+#include "tests/number_entries/number_entries.h"
+
+#include <cstring>
+#include <utility>
+
+namespace tolvane::entries {
+namespace {
+
+namespace failure_numbers = automation::failure_numbers;
+
+const std::string kNoBreakSpace = "\xC2\xA0";
+const std::string kNarrowNoBreakSpace = "\xE2\x80\xAF";
+const std::string kEuro = "\xE2\x82\xAC";
+constexpr std::size_t kMillion = 1000000;
+
+NumberEntry Reads(std::string text, double value) { return {std::move(text), value, 0}; }
+NumberEntry NotANumber(std::string text) {
+    return {std::move(text), std::nullopt, failure_numbers::kTypeMismatch};
+}
+NumberEntry OutOfRange(std::string text) {
+    return {std::move(text), std::nullopt, failure_numbers::kOverflow};
+}
+
+std::string Repeated(const std::string& piece, std::size_t times) {
+    std::string text;
+    for (std::size_t i = 0; i < times; ++i) text += piece;
+    return text;
+}
+
+LocaleEntries EnglishUnitedStates() {
+    return {"en-US",
+            {".", ","},
+            {
+                // Grouped by ",": a first group of 1 to 3 digits, not starting with 0, then
+                // groups of exactly 3.
+                Reads("1,000", 1000),
+                Reads("1,000.5", 1000.5),
+                Reads("12,345,678", 12345678),
+                Reads("-1,000.25", -1000.25),
+                Reads("1,234.5e-2", 12.345),
+                Reads("1" + Repeated(",000", 100), 1e300),
+                NotANumber("7,85"),
+                NotANumber("0,284"),
+                NotANumber("1,00"),
+                NotANumber(",100"),
+                NotANumber("1000,000"),
+                NotANumber("1,2,3"),
+                NotANumber("1,0000"),
+                NotANumber("1,,000"),
+                NotANumber("1,"),
+                NotANumber("1.000,5"),
+                NotANumber("1 000"),
+                NotANumber("1" + kNoBreakSpace + "000"),
+                // Plain digits, the decimal point, blanks, signs and exponents.
+                Reads("1000", 1000),
+                Reads("00012", 12),
+                Reads("0", 0),
+                Reads("-0", -0.0),
+                Reads(" 0.284 ", 0.284),
+                Reads("\t2.5\t", 2.5),
+                Reads("+2", 2),
+                Reads("-5", -5),
+                Reads(".5", 0.5),
+                Reads("1.", 1),
+                Reads("1e3", 1000),
+                Reads("7.5E+0", 7.5),
+                Reads("2.5e-3", 0.0025),
+                Reads("1.e2", 100),
+                Reads("1.7976931348623157e308", 1.7976931348623157e308),
+                Reads("4.9e-324", 4.9e-324),
+                NotANumber(""),
+                NotANumber("   "),
+                NotANumber("steel"),
+                NotANumber("1.5x"),
+                NotANumber("."),
+                NotANumber("-"),
+                NotANumber("+-1"),
+                NotANumber("- 5"),
+                NotANumber("1.2.3"),
+                NotANumber("1e"),
+                NotANumber("1e+"),
+                NotANumber("e5"),
+                NotANumber(".e5"),
+                NotANumber("1e1.5"),
+                NotANumber("1 e3"),
+                // What other readers take: currency, parentheses, trailing signs, hexadecimal
+                // and octal, infinity and NaN.
+                NotANumber("$1.5"),
+                NotANumber("1.5$"),
+                NotANumber("7850 " + kEuro),
+                NotANumber("(5)"),
+                NotANumber("5-"),
+                NotANumber("&H10"),
+                NotANumber("&O17"),
+                NotANumber("0x10"),
+                NotANumber("0x1p3"),
+                NotANumber("inf"),
+                NotANumber("-Infinity"),
+                NotANumber("nan"),
+                NotANumber("NaN(1)"),
+                // Beyond a double, either way.
+                OutOfRange("1e400"),
+                OutOfRange("-1e400"),
+                OutOfRange("1.8e308"),
+                OutOfRange(std::string(400, '9')),
+                OutOfRange("1" + Repeated(",000", 103)),
+                OutOfRange("1e-400"),
+                OutOfRange("2e-324"),
+                // A million characters.
+                OutOfRange(std::string(kMillion, '9')),
+                OutOfRange("0." + std::string(kMillion - 3, '0') + "1"),
+                Reads("0.1" + std::string(kMillion - 3, '0'), 0.1),
+                Reads(std::string(kMillion - 1, ' ') + "7", 7),
+                NotANumber(std::string(kMillion - 1, '1') + "x"),
+            }};
+}
+
+LocaleEntries GermanGermany() {
+    return {"de-DE",
+            {",", "."},
+            {
+                // Grouped by ".", the decimal separator ",".
+                Reads("7.850", 7850),
+                Reads("1.000,5", 1000.5),
+                Reads("12.345.678", 12345678),
+                Reads("-1.000,25", -1000.25),
+                Reads("1" + Repeated(".000", 100), 1e300),
+                NotANumber("7.85"),
+                NotANumber("0.500"),
+                NotANumber("1.2.3"),
+                NotANumber("7,850.5"),
+                NotANumber("2.5"),
+                NotANumber(".100"),
+                NotANumber("1000.000"),
+                NotANumber("1.0000"),
+                NotANumber("1 000"),
+                NotANumber("1" + kNoBreakSpace + "000"),
+                // Plain digits, the decimal comma, blanks, signs and exponents.
+                Reads("2,5", 2.5),
+                Reads("7850", 7850),
+                Reads(" -1,5e3 ", -1500),
+                Reads("\t0,284\t", 0.284),
+                Reads("+2,5E-3", 0.0025),
+                Reads(",5", 0.5),
+                Reads("1,", 1),
+                NotANumber(""),
+                NotANumber("Stahl"),
+                NotANumber(","),
+                NotANumber("1,2,3"),
+                NotANumber("1,5e"),
+                // What other readers take.
+                NotANumber("7850 " + kEuro),
+                NotANumber(kEuro + "7850"),
+                NotANumber("$1,5"),
+                NotANumber("(5)"),
+                NotANumber("5-"),
+                NotANumber("&H10"),
+                NotANumber("0x10"),
+                NotANumber("inf"),
+                NotANumber("NaN"),
+                // Beyond a double, either way.
+                OutOfRange("1e400"),
+                OutOfRange("1,8e308"),
+                OutOfRange("1e-400"),
+                OutOfRange(std::string(400, '9')),
+                // A million characters.
+                OutOfRange(std::string(kMillion, '9')),
+                OutOfRange("0," + std::string(kMillion - 3, '0') + "1"),
+                NotANumber(std::string(kMillion - 1, '1') + "x"),
+            }};
+}
+
+// Grouped by U+202F, for which an ordinary space may stand; blanks still end the number.
+LocaleEntries FrenchFrance() {
+    return {"fr-FR",
+            {",", kNarrowNoBreakSpace},
+            {
+                Reads("1" + kNarrowNoBreakSpace + "000", 1000),
+                Reads("1 000", 1000),
+                Reads(" 12 345 678,5 ", 12345678.5),
+                Reads("1 000 ", 1000),
+                Reads("\t1" + kNarrowNoBreakSpace + "000\t", 1000),
+                Reads("-1 000,25e1", -10002.5),
+                Reads("1000", 1000),
+                NotANumber("1  000"),
+                NotANumber("1 00"),
+                NotANumber("1 0000"),
+                NotANumber("0 100"),
+                NotANumber("1\t000"),
+                NotANumber("1 000 e3"),
+                NotANumber("1" + kNoBreakSpace + "000"),
+                NotANumber("1.000"),
+            }};
+}
+
+// Grouped by U+00A0, for which an ordinary space may stand.
+LocaleEntries SwedishSweden() {
+    return {"sv-SE",
+            {",", kNoBreakSpace},
+            {
+                Reads("1" + kNoBreakSpace + "000", 1000),
+                Reads("1 000,5", 1000.5),
+                NotANumber("1" + kNarrowNoBreakSpace + "000"),
+                NotANumber("1 00"),
+            }};
+}
+
+std::uint64_t Bits(double value) {
+    std::uint64_t bits = 0;
+    static_assert(sizeof bits == sizeof value);
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
+}  // namespace
+
+const std::vector<LocaleEntries>& AllLocaleEntries() {
+    static const std::vector<LocaleEntries> tables = {EnglishUnitedStates(), GermanGermany(),
+                                                      FrenchFrance(), SwedishSweden()};
+    return tables;
+}
+
+const LocaleEntries* EntriesFor(const std::string& locale) {
+    for (const LocaleEntries& table : AllLocaleEntries()) {
+        if (table.locale == locale) return &table;
+    }
+    return nullptr;
+}
+
+std::string Shown(const std::string& text) {
+    constexpr std::size_t kShownLength = 40;
+    if (text.size() <= kShownLength) return '"' + text + '"';
+    return '"' + text.substr(0, kShownLength) + "\"... (" + std::to_string(text.size()) +
+           " characters)";
+}
+
+::testing::AssertionResult ReadAsExpected(const automation::Outcome<double>& read,
+                                          const NumberEntry& entry,
+                                          const automation::Wording& wording) {
+    if (entry.value) {
+        if (!read) return ::testing::AssertionFailure() << "failed: " << read.failure().description;
+        if (Bits(read.value()) != Bits(*entry.value)) {
+            return ::testing::AssertionFailure()
+                   << "read " << ::testing::PrintToString(read.value()) << ", not "
+                   << ::testing::PrintToString(*entry.value);
+        }
+        return ::testing::AssertionSuccess();
+    }
+    if (read) return ::testing::AssertionFailure() << "read " << read.value() << ", not a failure";
+    const std::string& description =
+        entry.failure == failure_numbers::kOverflow ? wording.OutOfRange : wording.NotANumber;
+    if (read.failure().number != entry.failure || read.failure().description != description) {
+        return ::testing::AssertionFailure()
+               << "failed with " << read.failure().number << " \"" << read.failure().description
+               << "\", not " << entry.failure << " \"" << description << '"';
+    }
+    return ::testing::AssertionSuccess();
+}
+
+}  // namespace tolvane::entries
