@@ -15,14 +15,14 @@ namespace tolvane::sim {
 
 enum class DeclaredKind { Method, PropertyGet };
 
-enum class Verdict {
+enum class DispatchVerdict {
     Accept,   // the member runs with the arguments as passed
     Forward,  // the member runs with its own parameters; its result's default member gets the rest
     Refuse,   // the call fails with `refusal`, without reaching the member
 };
 
 struct DispatchAnswer {
-    Verdict verdict;
+    DispatchVerdict verdict;
     std::int32_t refusal = 0;   // for Refuse: the automation failure number
     std::size_t forwarded = 0;  // for Forward: how many of the last arguments go on
 };

@@ -95,11 +95,11 @@ Outcome<Value> HostObject::Invoke(DispId id, CallKind kind, const std::vector<Va
     const DispatchAnswer answer =
         Dispatch(member->kind, member->parameters.size(), kind, arguments.size());
     switch (answer.verdict) {
-        case Verdict::Accept:
+        case DispatchVerdict::Accept:
             return Run(*member, arguments);
-        case Verdict::Forward:
+        case DispatchVerdict::Forward:
             return Forward(*member, kind, arguments, answer.forwarded);
-        case Verdict::Refuse:
+        case DispatchVerdict::Refuse:
             break;
     }
     return Failure{answer.refusal, {}};

@@ -21,15 +21,15 @@ TEST(DispatchRules, KindFlagsAndArgumentCountDecide) {
         std::size_t parameters;
         unsigned flags;
         std::size_t arguments;
-        Verdict verdict;
+        DispatchVerdict verdict;
         std::uint32_t refusal;  // for Refuse
         std::size_t forwarded;  // for Forward
     };
     constexpr auto kMethod = DeclaredKind::Method;
     constexpr auto kGet = DeclaredKind::PropertyGet;
-    constexpr auto kAccept = Verdict::Accept;
-    constexpr auto kForward = Verdict::Forward;
-    constexpr auto kRefuse = Verdict::Refuse;
+    constexpr auto kAccept = DispatchVerdict::Accept;
+    constexpr auto kForward = DispatchVerdict::Forward;
+    constexpr auto kRefuse = DispatchVerdict::Refuse;
     const Case cases[] = {
         {kMethod, 0, 1, 0, kAccept, 0, 0},
         {kMethod, 0, 3, 0, kAccept, 0, 0},
