@@ -11,29 +11,22 @@ class Application final : public HostObject {
 public:
     explicit Application(std::shared_ptr<HostState> state) : HostObject(std::move(state)) {}
 
-    bool Answers(const InterfaceId& iid) const override {
-        return iid == interface_ids::kApplication;
-    }
-
 private:
-    const std::vector<Member>& Members() const override {
-        static const std::vector<Member> kMembers{
-            {members::kActiveKind, Operation::ActiveKind, CallKind::PropertyGet, {}},
-            {members::kActiveAssembly, Operation::ActiveAssembly, CallKind::PropertyGet, {}},
-        };
-        return kMembers;
-    }
+    HostInterface Interface() const override { return HostInterface::Application; }
     const std::string& Target() const override { return kApplicationTarget; }
     std::string Description() const override { return "the application"; }
     ObjectRef NewReference() const override { return std::make_unique<Application>(*this); }
 
     Outcome<Value> Perform(Operation operation, const std::vector<Value>&) override {
         const auto& active = state().model.active;
-        if (!active) return Failure{host_failures::kRefused, "No document is active."};
+        if (!active) return HostRefusal(host_failures::kRefused, "No document is active.");
         if (operation == Operation::ActiveKind) {
             return ToValue(state().model.documents[*active].kind);
         }
-        return Value(NewDocument(shared_state(), *active));
+        if (operation == Operation::ActiveAssembly) {
+            return Value(NewDocument(shared_state(), *active));
+        }
+        return NotPerformed();
     }
 };
 

@@ -1,9 +1,8 @@
-// Checks of call kind, argument count, argument types and by-reference slots.
+// Checks of argument types and by-reference slots.
 #include "sim/call_check.h"
 
 namespace tolvane::sim {
 
-using automation::CallKind;
 using automation::DoubleArraySlot;
 using automation::Failure;
 using automation::Value;
@@ -11,8 +10,6 @@ using automation::VarType;
 namespace failure_numbers = automation::failure_numbers;
 
 namespace {
-
-const char* KindName(CallKind kind) { return kind == CallKind::Method ? "a method" : "a property"; }
 
 // A by-reference argument must point at a variable; an array slot must be empty on entry.
 const char* SlotProblem(const Value& argument) {
@@ -29,37 +26,27 @@ const char* SlotProblem(const Value& argument) {
             if (*slot) return "holds an array on entry";
             break;
         }
-        default:
+        case VarType::Empty:
+        case VarType::Null:
+        case VarType::Int16:
+        case VarType::Int32:
+        case VarType::Double:
+        case VarType::Text:
+        case VarType::Object:
+        case VarType::Boolean:
             break;
     }
     return nullptr;
 }
 
-// How messages name a member: its operation and its name or dispatch id.
-std::string MemberLabel(const Member& member) {
-    std::string label = OperationName(member.operation);
-    label += member.name ? std::string(" (\"") + member.name + "\")"
-                         : " (member " + std::to_string(member.id) + ")";
-    return label;
-}
-
 }  // namespace
 
 // Messages are composed only for a call that fails, so that a fitting call costs no text.
-std::optional<Failure> CheckCall(const Member& member, CallKind kind,
-                                 const std::vector<Value>& arguments) {
-    if (!automation::Overlaps(kind, member.kind)) {
-        return Failure{failure_numbers::kMemberNotFound, MemberLabel(member) + " is " +
-                                                             KindName(member.kind) +
-                                                             ", called as " + KindName(kind) + "."};
-    }
-    if (arguments.size() != member.parameters.size()) {
-        return Failure{failure_numbers::kBadParameterCount,
-                       MemberLabel(member) + " takes " + std::to_string(member.parameters.size()) +
-                           " arguments, called with " + std::to_string(arguments.size()) + "."};
-    }
+std::optional<Failure> CheckArguments(const MemberDeclaration& member,
+                                      const std::vector<Value>& arguments) {
     const auto position = [&member](std::size_t i) {
-        return "Argument " + std::to_string(i + 1) + " of " + MemberLabel(member);
+        return std::string(member.name) + " (member " + std::to_string(member.id) + "): argument " +
+               std::to_string(i + 1);
     };
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         if (arguments[i].type() != member.parameters[i]) {
@@ -71,10 +58,10 @@ std::optional<Failure> CheckCall(const Member& member, CallKind kind,
             return Failure{failure_numbers::kTypeMismatch, position(i) + " " + problem + "."};
         }
     }
-    if (member.only_first_value && arguments[0].as<std::int16_t>() != *member.only_first_value) {
+    if (member.sole_index && arguments[0].as<std::int16_t>() != *member.sole_index) {
         return Failure{failure_numbers::kTypeMismatch,
                        position(0) + " is " + std::to_string(arguments[0].as<std::int16_t>()) +
-                           ", expected " + std::to_string(*member.only_first_value) + "."};
+                           ", expected " + std::to_string(*member.sole_index) + "."};
     }
     return std::nullopt;
 }

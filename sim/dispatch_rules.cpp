@@ -19,14 +19,27 @@ bool FlagsOverlap(DeclaredKind declared, CallKind call) {
 
 }  // namespace
 
+bool IsGetOrCall(CallKind call) {
+    const auto flags = static_cast<std::uint16_t>(call);
+    return flags != 0 && (flags & ~(kDispatchMethod | kDispatchPropertyGet)) == 0;
+}
+
 DispatchAnswer Dispatch(DeclaredKind declared, std::size_t declared_parameters, CallKind call,
                         std::size_t argument_count) {
-    if (!FlagsOverlap(declared, call)) return {Verdict::Refuse, refusals::kMemberNotFound};
-    if (argument_count == declared_parameters) return {Verdict::Accept};
+    if (!FlagsOverlap(declared, call)) return {DispatchVerdict::Refuse, refusals::kMemberNotFound};
+    if (argument_count == declared_parameters) return {DispatchVerdict::Accept};
     if (declared == DeclaredKind::PropertyGet && argument_count > declared_parameters) {
-        return {Verdict::Forward, 0, argument_count - declared_parameters};
+        return {DispatchVerdict::Forward, 0, argument_count - declared_parameters};
     }
-    return {Verdict::Refuse, refusals::kBadParameterCount};
+    return {DispatchVerdict::Refuse, refusals::kBadParameterCount};
+}
+
+// A number, a text or an empty reference has no members to take the rest of the arguments.
+std::optional<std::int32_t> ForwardRefusal(const automation::Value& result) {
+    if (result.type() == automation::VarType::Object && result.as<automation::ObjectRef>()) {
+        return std::nullopt;
+    }
+    return refusals::kNotACollection;
 }
 
 }  // namespace tolvane::sim

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "sim/declaration_choices.h"
 #include "sim/fault_plan.h"
 #include "sim/host_value.h"
 
@@ -32,6 +33,7 @@ struct HostModel {
     std::optional<std::size_t> active;  // index into documents
     std::vector<DocumentSpec> documents;
     std::vector<Fault> faults;
+    DeclarationChoices declarations;
 };
 
 // A key or name as messages show it: quoted, with JSON escapes, on one line.

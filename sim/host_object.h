@@ -1,6 +1,7 @@
 // The common ground of every simulated host object: its reference is counted while it lives,
-// and each call is checked against the member's contract and the scenario's faults before the
-// object performs it.
+// and each call is dispatched by the rules of a host that dispatches through its type library,
+// then checked against the member's contract and the scenario's faults before the object
+// performs it.
 #pragma once
 
 #include <memory>
@@ -9,7 +10,7 @@
 
 #include "host/automation/object.h"
 #include "host/automation/value.h"
-#include "sim/call_check.h"
+#include "sim/host_declarations.h"
 #include "sim/host_state.h"
 
 namespace tolvane::sim {
@@ -29,11 +30,9 @@ public:
         automation::DispId member, automation::CallKind kind,
         const std::vector<automation::Value>& arguments) final;
     automation::Outcome<automation::DispId> MemberId(const std::string& name) final;
+    // The object's own interface, IUnknown and IDispatch.
     automation::Outcome<automation::ObjectRef> QueryInterface(
         const automation::InterfaceId& iid) final;
-
-    // The host interface ids this object answers, besides IUnknown and IDispatch.
-    virtual bool Answers(const automation::InterfaceId& iid) const = 0;
 
 protected:
     explicit HostObject(std::shared_ptr<HostState> state);
@@ -42,8 +41,13 @@ protected:
     HostState& state() const { return *state_; }
     const std::shared_ptr<HostState>& shared_state() const { return state_; }
 
+    // What a member answers for an operation the object does not perform; the declarations
+    // give no object such a member.
+    static automation::Failure NotPerformed();
+
 private:
-    virtual const std::vector<Member>& Members() const = 0;
+    // The interface whose declaration the object follows.
+    virtual HostInterface Interface() const = 0;
     // What faults aim at: a document key, or an occurrence or list owner's path.
     virtual const std::string& Target() const = 0;
     // How a call violation names the object.
@@ -53,7 +57,18 @@ private:
     virtual automation::Outcome<automation::Value> Perform(
         Operation operation, const std::vector<automation::Value>& arguments) = 0;
 
-    automation::Failure Violation(automation::Failure failure);
+    const InterfaceDeclaration& Declaration() const;
+    // The member with exactly its own arguments: their check, the faults, then its work.
+    automation::Outcome<automation::Value> Run(const MemberDeclaration& member,
+                                               const std::vector<automation::Value>& arguments);
+    // The member with its own arguments, and the rest passed on to its result's default member.
+    automation::Outcome<automation::Value> Forward(const MemberDeclaration& member,
+                                                   automation::CallKind kind,
+                                                   const std::vector<automation::Value>& arguments,
+                                                   std::size_t forwarded);
+    // Enters the call in the run's violations; the caller gets the failure's number alone, as
+    // automation reports a refused call.
+    automation::Failure Violation(const automation::Failure& failure);
 
     std::shared_ptr<HostState> state_;
 };

@@ -1,14 +1,15 @@
-// The simulated host's objects: application, documents, models, occurrence lists and
-// occurrences. Each new reference counts as held until it is destroyed.
+// The simulated host's objects: application, documents, their models and collections of
+// models, occurrence lists and occurrences. Each new reference counts as held until it is
+// destroyed.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "host/automation/object.h"
-#include "host/host_link.h"
-#include "host/interface_ids.h"
 #include "sim/host_model.h"
 #include "sim/host_object.h"
 #include "sim/host_state.h"
@@ -23,12 +24,14 @@ using automation::ObjectRef;
 using automation::Outcome;
 using automation::Value;
 using automation::VarType;
-using host::Level;
-namespace interface_ids = host::interface_ids;
-namespace members = host::members;
+
+// Occurrences and their lists come at two levels, with interfaces of their own: the assembly's
+// own list and its items, and the lists inside occurrences and their items.
+enum class Level { Top, Nested };
 
 ObjectRef NewApplication(const std::shared_ptr<HostState>& state);
 ObjectRef NewDocument(const std::shared_ptr<HostState>& state, std::size_t document);
+ObjectRef NewModelCollection(const std::shared_ptr<HostState>& state, std::size_t document);
 ObjectRef NewModel(const std::shared_ptr<HostState>& state, std::size_t document);
 // The list of the document's occurrences; `owner_path` is "" for the top list.
 ObjectRef NewList(const std::shared_ptr<HostState>& state, Level level, std::size_t document,
@@ -36,10 +39,14 @@ ObjectRef NewList(const std::shared_ptr<HostState>& state, Level level, std::siz
 ObjectRef NewOccurrence(const std::shared_ptr<HostState>& state, Level level,
                         const OccurrenceSpec& occurrence, std::string path);
 
-// The failures a host reports for a request it cannot serve.
+// The failures a host reports for a request it cannot serve, with its own description.
 namespace host_failures {
 inline constexpr std::int32_t kRefused = automation::failure_numbers::kUnspecified;
 inline constexpr std::int32_t kInvalidArgument = static_cast<std::int32_t>(0x80070057);
 }  // namespace host_failures
+
+inline Failure HostRefusal(std::int32_t number, std::string description) {
+    return {number, std::move(description), /*reported_by_host=*/true};
+}
 
 }  // namespace tolvane::sim

@@ -1,5 +1,6 @@
-// What every object of one simulated host shares: the documents, the faults, the count of
-// references held and the calls that broke a member's contract.
+// What every object of one simulated host shares: the documents, the faults, the declarations
+// of the host's interfaces, the count of references held and the calls that broke a member's
+// contract.
 #pragma once
 
 #include <cstddef>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "sim/fault_plan.h"
+#include "sim/host_declarations.h"
 #include "sim/host_model.h"
 #include "sim/transcript.h"
 
@@ -17,10 +19,12 @@ struct HostState {
     HostState(HostModel host_model, Transcript& run_transcript)
         : model(std::move(host_model)),
           faults(std::move(model.faults)),
+          declarations(model.declarations),
           transcript(run_transcript) {}
 
     HostModel model;  // stored densities change as the host computes properties
     FaultPlan faults;
+    HostDeclarations declarations;
     Transcript& transcript;
     std::size_t held = 0;  // object references and arrays alive
     std::vector<std::string> violations;

@@ -18,22 +18,9 @@ public:
           document_(document),
           owner_path_(std::move(owner_path)) {}
 
-    bool Answers(const InterfaceId& iid) const override {
-        return iid == (level_ == Level::Top ? interface_ids::kOccurrences
-                                            : interface_ids::kSubOccurrences);
-    }
-
 private:
-    const std::vector<Member>& Members() const override {
-        static const std::vector<Member> kTopMembers{
-            {members::kTopListCount, Operation::ListCount, CallKind::PropertyGet, {}},
-            {members::kListItem, Operation::ListItem, CallKind::Method, {VarType::Int16}},
-        };
-        static const std::vector<Member> kNestedMembers{
-            {members::kNestedListCount, Operation::ListCount, CallKind::PropertyGet, {}},
-            {members::kListItem, Operation::ListItem, CallKind::Method, {VarType::Int16}},
-        };
-        return level_ == Level::Top ? kTopMembers : kNestedMembers;
+    HostInterface Interface() const override {
+        return level_ == Level::Top ? HostInterface::Occurrences : HostInterface::SubOccurrences;
     }
     const std::string& Target() const override { return owner_path_; }
     std::string Description() const override {
@@ -45,13 +32,17 @@ private:
     const DocumentSpec& Items() const { return state().model.documents[document_]; }
 
     Outcome<Value> Perform(Operation operation, const std::vector<Value>& arguments) override {
-        const auto& occurrences = Items().occurrences;
         if (operation == Operation::ListCount) {
-            return Value(static_cast<std::int32_t>(occurrences.size()));
+            return Value(static_cast<std::int32_t>(Items().occurrences.size()));
         }
-        const std::int16_t index = arguments[0].as<std::int16_t>();
+        if (operation == Operation::ListItem) return Item(arguments[0].as<std::int16_t>());
+        return NotPerformed();
+    }
+
+    Outcome<Value> Item(std::int16_t index) const {
+        const auto& occurrences = Items().occurrences;
         if (index < 1 || static_cast<std::size_t>(index) > occurrences.size()) {
-            return Failure{host_failures::kInvalidArgument, "The index is out of range."};
+            return HostRefusal(host_failures::kInvalidArgument, "The index is out of range.");
         }
         std::string path = owner_path_.empty() ? std::string() : owner_path_ + "/";
         path += std::to_string(index);
@@ -73,31 +64,9 @@ public:
           occurrence_(occurrence),
           path_(std::move(path)) {}
 
-    bool Answers(const InterfaceId& iid) const override {
-        return iid ==
-               (level_ == Level::Top ? interface_ids::kOccurrence : interface_ids::kSubOccurrence);
-    }
-
 private:
-    const std::vector<Member>& Members() const override {
-        static const std::vector<Member> kTopMembers{
-            {members::kTopOccurrenceNestedList, Operation::NestedList, CallKind::PropertyGet, {}},
-            {members::kTopItemDocument, Operation::ItemDocument, CallKind::PropertyGet, {}},
-            {members::kTopItemHasChildren, Operation::ItemHasChildren, CallKind::PropertyGet, {}},
-        };
-        static const std::vector<Member> kNestedMembers{
-            {members::kNestedOccurrenceNestedList,
-             Operation::NestedList,
-             CallKind::PropertyGet,
-             {}},
-            {members::kNestedItemDocument, Operation::ItemDocument, CallKind::PropertyGet, {}},
-            {members::kNestedItemHasChildren,
-             Operation::ItemHasChildren,
-             CallKind::PropertyGet,
-             {}},
-            {members::kNestedAsTop, Operation::NestedAsTop, CallKind::PropertyGet, {}},
-        };
-        return level_ == Level::Top ? kTopMembers : kNestedMembers;
+    HostInterface Interface() const override {
+        return level_ == Level::Top ? HostInterface::Occurrence : HostInterface::SubOccurrence;
     }
     const std::string& Target() const override { return path_; }
     std::string Description() const override {
@@ -106,18 +75,22 @@ private:
     ObjectRef NewReference() const override { return std::make_unique<Occurrence>(*this); }
 
     Outcome<Value> Perform(Operation operation, const std::vector<Value>&) override {
-        const auto& documents = state().model.documents;
-        switch (operation) {
-            case Operation::NestedList:
-                return Value(NewList(shared_state(), Level::Nested, occurrence_.document, path_));
-            case Operation::ItemDocument:
-                return Value(NewDocument(shared_state(), occurrence_.document));
-            case Operation::ItemHasChildren:
-                return Value(occurrence_.has_children.value_or(
-                    !documents[occurrence_.document].occurrences.empty()));
-            default:  // NestedAsTop: the same occurrence, at its own path, as a top occurrence
-                return Value(NewOccurrence(shared_state(), Level::Top, occurrence_, path_));
+        if (operation == Operation::NestedList) {
+            return Value(NewList(shared_state(), Level::Nested, occurrence_.document, path_));
         }
+        if (operation == Operation::ItemDocument) {
+            return Value(NewDocument(shared_state(), occurrence_.document));
+        }
+        if (operation == Operation::ItemHasChildren) {
+            const auto& documents = state().model.documents;
+            return Value(occurrence_.has_children.value_or(
+                !documents[occurrence_.document].occurrences.empty()));
+        }
+        if (operation == Operation::NestedAsTop) {
+            // The same occurrence, at its own path, as a top occurrence.
+            return Value(NewOccurrence(shared_state(), Level::Top, occurrence_, path_));
+        }
+        return NotPerformed();
     }
 
     Level level_;

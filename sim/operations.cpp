@@ -21,6 +21,7 @@ constexpr std::pair<Operation, const char*> kNames[] = {
     {Operation::DocumentKind, "DocumentKind"},
     {Operation::DocumentName, "DocumentName"},
     {Operation::FirstModel, "FirstModel"},
+    {Operation::ModelCollection, "ModelCollection"},
     {Operation::ReadStoredProperties, "ReadStoredProperties"},
     {Operation::ComputeProperties, "ComputeProperties"},
     {Operation::GetUserPhysicalProperties, "GetUserPhysicalProperties"},
@@ -48,13 +49,23 @@ bool TargetsDocument(Operation operation) {
         case Operation::DocumentKind:
         case Operation::DocumentName:
         case Operation::FirstModel:
+        case Operation::ModelCollection:
         case Operation::ReadStoredProperties:
         case Operation::ComputeProperties:
         case Operation::GetUserPhysicalProperties:
             return true;
-        default:
+        case Operation::AttachHost:
+        case Operation::ActiveKind:
+        case Operation::ActiveAssembly:
+        case Operation::NestedList:
+        case Operation::ListCount:
+        case Operation::ListItem:
+        case Operation::ItemDocument:
+        case Operation::ItemHasChildren:
+        case Operation::NestedAsTop:
             return false;
     }
+    return false;
 }
 
 }  // namespace tolvane::sim

@@ -21,12 +21,14 @@ enum class Operation {
     DocumentKind,
     DocumentName,
     FirstModel,
+    ModelCollection,
     ReadStoredProperties,
     ComputeProperties,
     GetUserPhysicalProperties,
 };
 
-// The name a scenario uses for the operation, the host link's own name for it.
+// The name a scenario uses for the operation: the host link's own name for it, and
+// ModelCollection for the document's collection of models where the host declares one.
 const char* OperationName(Operation operation);
 std::optional<Operation> OperationNamed(const std::string& name);
 

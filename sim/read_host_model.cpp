@@ -53,7 +53,7 @@ public:
         const std::string where = "host";
         const json& object = host.is_null() ? EmptyObject() : host;
         if (!object.is_object()) Fail(where + " must be an object");
-        CheckFields(object, {"running", "active", "documents", "faults"}, where);
+        CheckFields(object, {"running", "active", "documents", "faults", "declarations"}, where);
 
         HostModel model;
         model.running = Field<bool>(object, "running", where).value_or(true);
@@ -65,6 +65,7 @@ public:
         for (std::size_t i = 0; i < faults.size(); ++i) {
             model.faults.push_back(ReadFault(faults[i], "fault " + std::to_string(i + 1)));
         }
+        model.declarations = ReadDeclarations(Member(object, "declarations", EmptyObject()));
         return model;
     }
 
@@ -109,6 +110,19 @@ private:
         const auto found = indices_.find(key);
         if (found == indices_.end()) Fail(where + " names an unknown document " + Quoted(key));
         return found->second;
+    }
+
+    DeclarationChoices ReadDeclarations(const json& declarations) const {
+        const std::string where = "\"declarations\"";
+        if (!declarations.is_object()) Fail(where + " must be an object");
+        CheckFields(declarations, {"Item", "Models"}, where);
+        DeclarationChoices choices;
+        for (const auto& [field, value] : declarations.items()) {
+            // A value that is no text is no value of the choice either.
+            const std::string named = value.is_string() ? value.get<std::string>() : "";
+            if (const auto refused = Choose(choices, field, named)) Fail(where + ": " + *refused);
+        }
+        return choices;
     }
 
     // Every key is known before any occurrence is read, so occurrences may name any document.
@@ -192,7 +206,13 @@ private:
         if (has_error == fault.contains("returns")) {
             Fail(where + " needs either \"error\" or \"returns\"");
         }
-        if (has_error) return ReadError(fault["error"], where);
+        if (has_error) {
+            // The host's own report, but for the running-object lookup: not the host answers
+            // that, but the automation runtime, whose failures the program words itself.
+            automation::Failure failure = ReadError(fault["error"], where);
+            failure.reported_by_host = operation != Operation::AttachHost;
+            return failure;
+        }
 
         const auto result = ResultFromJson(fault["returns"]);
         if (!result) Fail(where + ": \"returns\" must be a number, a text, true, false or null");

@@ -12,6 +12,14 @@ namespace tolvane::sim {
 Scenario ScenarioToRun(const RunnerOptions& options) {
     Scenario scenario = LoadScenario(options.scenario_path);
     if (options.edition) scenario.edition = *options.edition;
+    if (!options.declarations.empty()) {
+        nlohmann::json& declarations = scenario.host["declarations"];
+        if (declarations.is_null()) declarations = nlohmann::json::object();
+        // Declarations of another form are left for the host's reader to refuse.
+        if (declarations.is_object()) {
+            for (const auto& [field, value] : options.declarations) declarations[field] = value;
+        }
+    }
     if (options.check && !scenario.expect) {
         throw ScenarioError(scenario.path + ": has no \"expect\" to check against");
     }

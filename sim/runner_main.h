@@ -25,8 +25,8 @@ struct Runner {
 // command line or the scenario cannot be used.
 int RunnerMain(const Runner& runner, const std::vector<std::string>& arguments);
 
-// The scenario file with the command line's edition in place of its own. Throws ScenarioError,
-// also for --check on a scenario that has no expectations to check.
+// The scenario file with the command line's edition and declarations in place of its own.
+// Throws ScenarioError, also for --check on a scenario that has no expectations to check.
 Scenario ScenarioToRun(const RunnerOptions& options);
 
 // Pretty-printed UTF-8 JSON; `path` is UTF-8 too. Throws ScenarioError when it cannot be written.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "sim/declaration_choices.h"
+
 namespace tolvane::sim {
 
 namespace {
@@ -14,13 +16,37 @@ const ValueOption* FindOwnOption(const std::vector<ValueOption>& own_options,
     return found == own_options.end() ? nullptr : &*found;
 }
 
+constexpr char kDeclarationsOption[] = "--declarations";
+
 // Where the value of a value option goes; null when the argument is no value option.
 std::string* ValueSlot(RunnerOptions& options, const std::vector<ValueOption>& own_options,
-                       const std::string& argument) {
+                       std::optional<std::string>& declarations, const std::string& argument) {
     if (argument == "--edition") return &options.edition.emplace();
+    if (argument == kDeclarationsOption) return &declarations.emplace();
     if (argument == "--transcript") return &options.transcript_path.emplace();
     if (FindOwnOption(own_options, argument)) return &options.own_values[argument];
     return nullptr;
+}
+
+// FIELD=VALUE pairs, separated by commas, each a choice the scenario's host could make.
+std::vector<std::pair<std::string, std::string>> DeclarationsIn(const std::string& text) {
+    const auto refuse = [](const std::string& why) {
+        return UsageError(std::string(kDeclarationsOption) + ": " + why);
+    };
+    std::vector<std::pair<std::string, std::string>> declarations;
+    DeclarationChoices choices;
+    for (std::size_t start = 0; start != std::string::npos;) {
+        const auto comma = text.find(',', start);
+        const std::string piece = text.substr(start, comma - start);
+        start = comma == std::string::npos ? comma : comma + 1;
+        const auto equals = piece.find('=');
+        if (equals == std::string::npos) throw refuse("\"" + piece + "\" is no FIELD=VALUE");
+        std::string field = piece.substr(0, equals);
+        std::string value = piece.substr(equals + 1);
+        if (const auto refused = Choose(choices, field, value)) throw refuse(*refused);
+        declarations.emplace_back(std::move(field), std::move(value));
+    }
+    return declarations;
 }
 
 void CheckValues(const RunnerOptions& options, const std::vector<ValueOption>& own_options,
@@ -47,9 +73,10 @@ RunnerOptions ParseRunnerOptions(const std::vector<std::string>& arguments,
                                  const std::vector<ValueOption>& own_options) {
     RunnerOptions options;
     bool has_scenario = false;
+    std::optional<std::string> declarations;
     for (std::size_t at = 0; at < arguments.size(); ++at) {
         const std::string& argument = arguments[at];
-        if (std::string* value = ValueSlot(options, own_options, argument)) {
+        if (std::string* value = ValueSlot(options, own_options, declarations, argument)) {
             if (at + 1 == arguments.size()) throw UsageError(argument + " needs a value");
             *value = arguments[++at];
         } else if (argument == "--help" || argument == "-h") {
@@ -65,6 +92,7 @@ RunnerOptions ParseRunnerOptions(const std::vector<std::string>& arguments,
             has_scenario = true;
         }
     }
+    if (declarations) options.declarations = DeclarationsIn(*declarations);
     CheckValues(options, own_options, has_scenario);
     return options;
 }

@@ -1,11 +1,12 @@
-// The command line the scenario runners share: one scenario, --edition, --transcript, --check
-// and --help, plus the value options a runner adds of its own.
+// The command line the scenario runners share: one scenario, --edition, --declarations,
+// --transcript, --check and --help, plus the value options a runner adds of its own.
 #pragma once
 
 #include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tolvane::sim {
@@ -24,7 +25,10 @@ struct ValueOption {
 };
 
 struct RunnerOptions {
-    std::optional<std::string> edition;          // overrides the scenario's edition
+    std::optional<std::string> edition;  // overrides the scenario's edition
+    // "--declarations Item=property,Models=collection": each overrides that field of the
+    // scenario's host "declarations", in the order given.
+    std::vector<std::pair<std::string, std::string>> declarations;
     std::optional<std::string> transcript_path;  // where the events are written
     bool check = false;                          // compare the events with the scenario's
     bool help = false;

@@ -4,7 +4,7 @@
 
 #include <utility>
 
-#include "host/interface_ids.h"
+#include "sim/host_declarations.h"
 #include "sim/host_objects.h"
 #include "sim/host_state.h"
 
@@ -24,7 +24,7 @@ public:
     explicit HostRunningObjects(std::shared_ptr<HostState> state) : state_(std::move(state)) {}
 
     Outcome<ObjectRef> Find(const std::string& class_name) override {
-        if (class_name != host::kHostClassName) {
+        if (class_name != kHostClassName) {
             return Failure{failure_numbers::kInvalidClassName, {}};
         }
         if (const FaultEffect* fault =
@@ -64,5 +64,7 @@ std::size_t SimulatedHost::HeldReferences() const { return state_->host->held; }
 const std::vector<std::string>& SimulatedHost::CallViolations() const {
     return state_->host->violations;
 }
+
+const HostDeclarations& SimulatedHost::Declarations() const { return state_->host->declarations; }
 
 }  // namespace tolvane::sim

@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "host/automation/value.h"
+#include "sim/host_declarations.h"
 #include "sim/transcript.h"
 
 namespace tolvane::sim {
@@ -28,8 +29,11 @@ public:
 
     // Object references and host arrays handed out and not yet released.
     std::size_t HeldReferences() const;
-    // One line for every call with a wrong member, call kind or argument list.
+    // One line for every call outside the members' contracts: an unknown member, flags that
+    // ask for neither a method call nor a property get, arguments of the wrong types.
     const std::vector<std::string>& CallViolations() const;
+    // The host's interfaces as declared for this scenario.
+    const HostDeclarations& Declarations() const;
 
 private:
     struct State;

@@ -28,6 +28,16 @@ TEST(ParseRunnerOptions, TakesEveryOptionInAnyOrder) {
     EXPECT_EQ(plain.transcript_path, std::nullopt);
 }
 
+TEST(ParseRunnerOptions, TakesDeclarationsFieldByField) {
+    using Declarations = std::vector<std::pair<std::string, std::string>>;
+    EXPECT_EQ(ParseRunnerOptions({"--declarations", "Item=property,Models=collection", "s.json"})
+                  .declarations,
+              (Declarations{{"Item", "property"}, {"Models", "collection"}}));
+    EXPECT_EQ(ParseRunnerOptions({"s.json", "--declarations", "Models=indexed"}).declarations,
+              (Declarations{{"Models", "indexed"}}));
+    EXPECT_TRUE(ParseRunnerOptions({"s.json"}).declarations.empty());
+}
+
 TEST(ParseRunnerOptions, TakesTheRunnersOwnOptions) {
     const auto options =
         ParseRunnerOptions({"--count", "3", "s.json", "--program", "p.exe"}, kOwnOptions);
@@ -49,6 +59,12 @@ TEST(ParseRunnerOptions, RefusesUnusableCommandLines) {
         {"s.json", "--program"},
         {"--count", "0", "s.json"},
         {"--help", "--count", "0"},
+        {"--declarations", "Item=function", "s.json"},
+        {"--declarations", "Items=method", "s.json"},
+        {"--declarations", "Item", "s.json"},
+        {"--declarations", "Item=method,", "s.json"},
+        {"--declarations", "", "s.json"},
+        {"s.json", "--declarations"},
     };
     for (const auto& arguments : command_lines) {
         EXPECT_THROW(ParseRunnerOptions(arguments, kOwnOptions), UsageError)

@@ -108,4 +108,17 @@ TEST(ScenarioToRun, TakesTheCommandLinesEditionAndNeedsExpectForACheck) {
     }
 }
 
+TEST(ScenarioToRun, TakesTheCommandLinesDeclarationsOverTheScenarios) {
+    tolvane::sim::RunnerOptions options;
+    options.declarations = {{"Models", "collection"}};
+    options.scenario_path =
+        Written("declared.json",
+                R"({"host": {"declarations": {"Item": "property", "Models": "indexed"}}})");
+    EXPECT_EQ(ScenarioToRun(options).host.at("declarations"),
+              R"({"Item": "property", "Models": "collection"})"_json);
+
+    options.scenario_path = Written("undeclared.json", R"({"host": {}})");
+    EXPECT_EQ(ScenarioToRun(options).host.at("declarations"), R"({"Models": "collection"})"_json);
+}
+
 }  // namespace

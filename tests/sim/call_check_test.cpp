@@ -1,5 +1,7 @@
-// Calls that do not fit a member's contract: wrong member, call kind, argument count, argument
-// type or by-reference slot. Each fails and leaves one line in the host's violations.
+// Calls that do not fit a member's contract: an unknown member, flags that ask for neither a
+// method call nor a property get, a wrong argument type or by-reference slot. Each fails with
+// the number alone, as automation refuses a call, and leaves one line in the host's
+// violations. Dispatch ids stand here as literals, not as the program's constants.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -9,11 +11,7 @@
 namespace tolvane::sim::testing {
 namespace {
 
-using automation::CallKind;
-using automation::DispId;
-using host::Level;
-namespace failure_numbers = automation::failure_numbers;
-namespace members = host::members;
+constexpr CallKind kEither = CallKind::MethodOrPropertyGet;
 
 const nlohmann::json kHost = R"({
   "active": "Top.asm",
@@ -76,67 +74,52 @@ TEST(CallChecks, CallsThatBreakTheContractFailAndAreRecorded) {
         };
 
     const Case cases[] = {
-        {"no such member", application, id(99), CallKind::PropertyGet, none,
-         failure_numbers::kMemberNotFound, "the application: No member 99."},
-        {"property called as a method", application, id(members::kActiveKind), CallKind::Method,
-         none, failure_numbers::kMemberNotFound,
-         "the application: ActiveKind (member 76) is a property, called as a method."},
-        {"property given an argument", application, id(members::kActiveKind), CallKind::PropertyGet,
-         index(std::int16_t{1}), failure_numbers::kBadParameterCount,
-         "the application: ActiveKind (member 76) takes 0 arguments, called with 1."},
-        {"item as a property", top_list, id(members::kListItem), CallKind::PropertyGet,
-         index(std::int16_t{1}), failure_numbers::kMemberNotFound,
-         "the top list of document \"Top.asm\": ListItem (member 0) is a method, called as a "
-         "property."},
-        {"item by a 32-bit index", top_list, id(members::kListItem), CallKind::Method,
-         index(std::int32_t{1}), failure_numbers::kTypeMismatch,
-         "the top list of document \"Top.asm\": Argument 1 of ListItem (member 0) is Int32, "
-         "expected Int16."},
-        {"top count on a nested list", nested_list, id(members::kTopListCount),
-         CallKind::PropertyGet, none, failure_numbers::kMemberNotFound,
-         "the nested list of occurrence 1: No member 3."},
-        {"top nested list on a nested occurrence", nested_occurrence,
-         id(members::kTopOccurrenceNestedList), CallKind::PropertyGet, none,
-         failure_numbers::kMemberNotFound, "nested occurrence 1/1: No member 43."},
-        {"as-top on a top occurrence", top_occurrence, id(members::kNestedAsTop),
-         CallKind::PropertyGet, none, failure_numbers::kMemberNotFound,
-         "top occurrence 1: No member 0."},
-        {"top list of a part", part, id(members::kTopList), CallKind::PropertyGet, none,
-         failure_numbers::kMemberNotFound, "document \"Bolt.par\": No member 16390."},
-        {"second model", part, named("Models"), CallKind::PropertyGet, index(std::int16_t{2}),
+        {"no such member", application, id(99), kEither, none, failure_numbers::kMemberNotFound,
+         "the application: No member 99."},
+        {"a property put", application, id(76), static_cast<CallKind>(4), none,
+         failure_numbers::kMemberNotFound,
+         "the application: call flags 4 ask for neither a method call nor a property get."},
+        {"no flags at all", application, id(76), static_cast<CallKind>(0), none,
+         failure_numbers::kMemberNotFound,
+         "the application: call flags 0 ask for neither a method call nor a property get."},
+        {"item by a 32-bit index", top_list, id(0), kEither, index(std::int32_t{1}),
          failure_numbers::kTypeMismatch,
-         "document \"Bolt.par\": Argument 1 of FirstModel (\"Models\") is 2, expected 1."},
-        {"reading short of an argument", model, id(members::kReadStoredProperties),
-         CallKind::Method, stored_with([](auto& list, auto&) { list.pop_back(); }),
-         failure_numbers::kBadParameterCount,
-         "the model of document \"Bolt.par\": ReadStoredProperties (member 37) takes 13 "
-         "arguments, called with 12."},
-        {"reading with a double for an array", model, id(members::kReadStoredProperties),
-         CallKind::Method,
+         "the top list of document \"Top.asm\": Item (member 0): argument 1 is Int32, expected "
+         "Int16."},
+        {"top count on a nested list", nested_list, id(3), kEither, none,
+         failure_numbers::kMemberNotFound, "the nested list of occurrence 1: No member 3."},
+        {"top nested list on a nested occurrence", nested_occurrence, id(43), kEither, none,
+         failure_numbers::kMemberNotFound, "nested occurrence 1/1: No member 43."},
+        {"as-top on a top occurrence", top_occurrence, id(0), kEither, none,
+         failure_numbers::kMemberNotFound, "top occurrence 1: No member 0."},
+        {"top list of a part", part, id(16390), kEither, none, failure_numbers::kMemberNotFound,
+         "document \"Bolt.par\": No member 16390."},
+        {"second model", part, named("Models"), kEither, index(std::int16_t{2}),
+         failure_numbers::kTypeMismatch,
+         "document \"Bolt.par\": Models (member 3): argument 1 is 2, expected 1."},
+        {"reading with a double for an array", model, id(37), kEither,
          stored_with([](auto& list, auto& variables) { list[6] = Value(&variables.doubles[0]); }),
          failure_numbers::kTypeMismatch,
-         "the model of document \"Bolt.par\": Argument 7 of ReadStoredProperties (member 37) is "
+         "the model of document \"Bolt.par\": ReadStoredProperties (member 37): argument 7 is "
          "DoubleRef, expected DoubleArrayRef."},
-        {"reading with an array already there", model, id(members::kReadStoredProperties),
-         CallKind::Method, stored_with([](auto&, auto& variables) {
-             variables.arrays[1] = std::make_unique<FilledArray>();
-         }),
+        {"reading with an array already there", model, id(37), kEither,
+         stored_with(
+             [](auto&, auto& variables) { variables.arrays[1] = std::make_unique<FilledArray>(); }),
          failure_numbers::kTypeMismatch,
-         "the model of document \"Bolt.par\": Argument 8 of ReadStoredProperties (member 37) "
-         "holds an array on entry."},
-        {"reading with a null reference", model, id(members::kReadStoredProperties),
-         CallKind::Method,
+         "the model of document \"Bolt.par\": ReadStoredProperties (member 37): argument 8 holds "
+         "an array on entry."},
+        {"reading with a null reference", model, id(37), kEither,
          stored_with([](auto& list, auto&) { list[1] = Value(static_cast<double*>(nullptr)); }),
          failure_numbers::kTypeMismatch,
-         "the model of document \"Bolt.par\": Argument 2 of ReadStoredProperties (member 37) "
-         "points at no variable."},
-        {"computation in the reading's order", model, id(members::kComputeProperties),
-         CallKind::Method, [](PropertyArguments& variables) { return variables.Stored(); },
+         "the model of document \"Bolt.par\": ReadStoredProperties (member 37): argument 2 points "
+         "at no variable."},
+        {"computation in the reading's order", model, id(36), kEither,
+         [](PropertyArguments& variables) { return variables.Stored(); },
          failure_numbers::kTypeMismatch,
-         "the model of document \"Bolt.par\": Argument 1 of ComputeProperties (member 36) is "
+         "the model of document \"Bolt.par\": ComputeProperties (member 36): argument 1 is "
          "Int32Ref, expected DoubleRef."},
-        {"user properties on the model", model, named("GetUserPhysicalProperties"),
-         CallKind::Method, [](PropertyArguments& variables) { return variables.User(); },
+        {"user properties on the model", model, named("GetUserPhysicalProperties"), kEither,
+         [](PropertyArguments& variables) { return variables.User(); },
          failure_numbers::kMemberNotFound, "the model of document \"Bolt.par\": No member 4."},
     };
     for (const Case& c : cases) {
@@ -149,6 +132,8 @@ TEST(CallChecks, CallsThatBreakTheContractFailAndAreRecorded) {
         const auto result = object->Invoke(member, c.kind, c.arguments(variables));
         ASSERT_FALSE(result);
         EXPECT_EQ(result.failure().number, c.number);
+        EXPECT_EQ(result.failure().description, "");
+        EXPECT_FALSE(result.failure().reported_by_host);
         ASSERT_EQ(rig.host.CallViolations().size(), 1u);
         EXPECT_EQ(rig.host.CallViolations()[0], c.violation);
     }
@@ -160,28 +145,14 @@ TEST(CallChecks, ACallThatBreaksTheContractHasNoEffect) {
     PropertyArguments variables;
     variables.doubles[0] = 7850;
     auto arguments = variables.Computed();
-    arguments.pop_back();
-    EXPECT_FALSE(model->Invoke(members::kComputeProperties, CallKind::Method, arguments));
+    arguments.back() = Value(&variables.doubles[1]);
+    EXPECT_FALSE(model->Invoke(36, kEither, arguments));
     EXPECT_TRUE(rig.transcript.Events().empty());
     for (const auto& slot : variables.arrays) EXPECT_FALSE(slot);
 
     PropertyArguments stored;
     EXPECT_TRUE(rig.link.ReadStoredProperties(model, stored.Stored()));
     EXPECT_EQ(stored.doubles[0], 0);
-}
-
-TEST(CallChecks, TheLinksOwnCallsFitEveryMember) {
-    SimRig rig(kHost);
-    const ObjectRef document = rig.DocumentAt("1/1");
-    const ObjectRef model = Must(rig.link.FirstModel(document));
-    EXPECT_TRUE(rig.link.DocumentKind(document));
-    EXPECT_TRUE(rig.link.DocumentName(document));
-    PropertyArguments stored, computed, user;
-    EXPECT_TRUE(rig.link.ReadStoredProperties(model, stored.Stored()));
-    EXPECT_TRUE(rig.link.ComputeProperties(model, computed.Computed()));
-    EXPECT_TRUE(rig.link.GetUserPhysicalProperties(document, user.User()));
-    EXPECT_TRUE(rig.link.NestedAsTop(rig.Occurrence("1/1")));
-    EXPECT_TRUE(rig.host.CallViolations().empty());
 }
 
 }  // namespace

@@ -9,8 +9,6 @@
 namespace tolvane::sim::testing {
 namespace {
 
-using host::Level;
-
 const nlohmann::json kDocuments = R"({
   "Top.asm": {"kind": 3, "occurrences": [
     {"document": "Bolt.par"}, {"document": "Sub.asm"}, {"document": "Sub.asm"}]},
@@ -57,7 +55,7 @@ TEST(Faults, SkipLetsCallsPassThenTimesCallsAreCaught) {
     }
 }
 
-TEST(Faults, ErrorReachesTheProgramAsTheScenarioGaveIt) {
+TEST(Faults, ErrorReachesTheProgramAsTheHostsOwnReport) {
     struct Case {
         const char* error;
         std::int32_t number;
@@ -66,9 +64,8 @@ TEST(Faults, ErrorReachesTheProgramAsTheScenarioGaveIt) {
     const Case cases[] = {
         {R"({"number": -2147467259, "description": "The file cannot be found."})",
          static_cast<std::int32_t>(0x80004005), "The file cannot be found."},
-        // The unsigned form of the same number; the link words a failure without text.
-        {R"({"number": 2147500037})", static_cast<std::int32_t>(0x80004005),
-         "The host call failed with error 0x80004005."},
+        // The unsigned form of the same number; the host gives no text, and none is added.
+        {R"({"number": 2147500037})", static_cast<std::int32_t>(0x80004005), ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.error);
@@ -79,7 +76,19 @@ TEST(Faults, ErrorReachesTheProgramAsTheScenarioGaveIt) {
         ASSERT_FALSE(document);
         EXPECT_EQ(document.failure().number, c.number);
         EXPECT_EQ(document.failure().description, c.description);
+        EXPECT_TRUE(document.failure().reported_by_host);
     }
+}
+
+// The running-object lookup is the automation runtime's, not the host's: the program words it.
+TEST(Faults, AnAttachHostErrorIsWordedByTheProgram) {
+    SimRig rig =
+        RigWithFaults(R"([{"operation": "AttachHost", "error": {"number": -2147221021}}])");
+    const auto application = rig.link.AttachHost();
+    ASSERT_FALSE(application);
+    EXPECT_EQ(application.failure().number, static_cast<std::int32_t>(0x800401E3));
+    EXPECT_EQ(application.failure().description, "The application is not running.");
+    EXPECT_FALSE(application.failure().reported_by_host);
 }
 
 TEST(Faults, ReturnsReplaceTheResult) {

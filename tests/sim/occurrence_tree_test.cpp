@@ -3,19 +3,12 @@
 // object answers and the lookup of the running application.
 #include <gtest/gtest.h>
 
-#include "host/interface_ids.h"
 #include "sim/host_object.h"
+#include "tests/sim/expected_interfaces.h"
 #include "tests/sim/sim_rig.h"
 
 namespace tolvane::sim::testing {
 namespace {
-
-using automation::CallKind;
-using automation::InterfaceId;
-using host::Level;
-namespace failure_numbers = automation::failure_numbers;
-namespace interface_ids = host::interface_ids;
-namespace members = host::members;
 
 // Sub.asm is used twice; Bolt.par at two depths; the third top occurrence denies children that
 // its document has, and Bolt.par below Deep.asm claims children it has not.
@@ -70,8 +63,8 @@ TEST(OccurrenceTree, NestedAsTopIsTheSameOccurrenceAtTheTopLevel) {
     const ObjectRef child = Must(rig.link.ListItem(nested, Level::Nested, 1));
     EXPECT_EQ(Must(rig.link.DocumentName(Must(rig.link.ItemDocument(child, Level::Nested)))),
               "Bolt");
-    // Seen as a top occurrence it has the top members only.
-    EXPECT_FALSE(as_top->Invoke(members::kNestedAsTop, CallKind::PropertyGet, {}));
+    // Seen as a top occurrence it has the top members only: no member 0.
+    EXPECT_FALSE(as_top->Invoke(0, CallKind::MethodOrPropertyGet, {}));
     EXPECT_EQ(rig.host.CallViolations().size(), 1u);
 }
 
@@ -124,7 +117,7 @@ TEST(OccurrenceTree, KindsReachTheProgramAsWritten) {
         SimRig rig(host);
         const ObjectRef application = rig.Application();
         EXPECT_EQ(Show(Must(rig.link.ActiveKind(application))), c.shown);
-        auto document = application->Invoke(members::kActiveAssembly, CallKind::PropertyGet, {});
+        auto document = application->Invoke(2, CallKind::PropertyGet, {});
         ASSERT_TRUE(document);
         EXPECT_EQ(Show(Must(rig.link.DocumentKind(document.value().as<ObjectRef>()))), c.shown);
     }
@@ -134,27 +127,27 @@ TEST(OccurrenceTree, EachObjectAnswersItsOwnInterfaceAndIDispatch) {
     struct Case {
         const char* object;
         ObjectRef (*reach)(SimRig&);
-        InterfaceId own;  // the zero id: the object has no interface of its own
+        InterfaceId own;
         InterfaceId foreign;
     };
     const Case cases[] = {
-        {"application", [](SimRig& rig) { return rig.Application(); }, interface_ids::kApplication,
-         interface_ids::kModel},
-        {"assembly", [](SimRig& rig) { return rig.DocumentAt("2"); },
-         interface_ids::kAssemblyDocument, interface_ids::kApplication},
-        {"part", [](SimRig& rig) { return rig.DocumentAt("1"); }, InterfaceId{},
-         interface_ids::kAssemblyDocument},
-        {"top list", [](SimRig& rig) { return rig.TopList(); }, interface_ids::kOccurrences,
-         interface_ids::kSubOccurrences},
+        {"application", [](SimRig& rig) { return rig.Application(); }, expected::kApplication,
+         expected::kModel},
+        {"assembly", [](SimRig& rig) { return rig.DocumentAt("2"); }, expected::kAssemblyDocument,
+         expected::kApplication},
+        {"part", [](SimRig& rig) { return rig.DocumentAt("1"); }, expected::kDocument,
+         expected::kAssemblyDocument},
+        {"top list", [](SimRig& rig) { return rig.TopList(); }, expected::kOccurrences,
+         expected::kSubOccurrences},
         {"nested list",
          [](SimRig& rig) { return Must(rig.link.NestedList(rig.Occurrence("2"), Level::Top)); },
-         interface_ids::kSubOccurrences, interface_ids::kOccurrences},
-        {"top occurrence", [](SimRig& rig) { return rig.Occurrence("2"); },
-         interface_ids::kOccurrence, interface_ids::kSubOccurrence},
+         expected::kSubOccurrences, expected::kOccurrences},
+        {"top occurrence", [](SimRig& rig) { return rig.Occurrence("2"); }, expected::kOccurrence,
+         expected::kSubOccurrence},
         {"nested occurrence", [](SimRig& rig) { return rig.Occurrence("2/1"); },
-         interface_ids::kSubOccurrence, interface_ids::kOccurrence},
-        {"model", [](SimRig& rig) { return rig.ModelAt("1"); }, interface_ids::kModel,
-         interface_ids::kOccurrence},
+         expected::kSubOccurrence, expected::kOccurrence},
+        {"model", [](SimRig& rig) { return rig.ModelAt("1"); }, expected::kModel,
+         expected::kOccurrence},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.object);
@@ -162,9 +155,7 @@ TEST(OccurrenceTree, EachObjectAnswersItsOwnInterfaceAndIDispatch) {
         const ObjectRef object = c.reach(rig);
         ASSERT_TRUE(object);
         EXPECT_TRUE(Must(object->QueryInterface(kDispatchInterface)));
-        if (c.own != InterfaceId{}) {
-            EXPECT_TRUE(Must(object->QueryInterface(c.own)));
-        }
+        EXPECT_TRUE(Must(object->QueryInterface(c.own)));
         const auto refused = object->QueryInterface(c.foreign);
         ASSERT_FALSE(refused);
         EXPECT_EQ(refused.failure().number, failure_numbers::kNoInterface);
@@ -172,19 +163,40 @@ TEST(OccurrenceTree, EachObjectAnswersItsOwnInterfaceAndIDispatch) {
     }
 }
 
-TEST(OccurrenceTree, OnlyDocumentsHaveMembersByName) {
-    SimRig rig(kTree);
-    const ObjectRef document = rig.DocumentAt("1");
-    for (const char* name : {"Type", "Name", "Models", "GetUserPhysicalProperties"}) {
-        EXPECT_TRUE(document->MemberId(name)) << name;
-    }
-    for (const char* name : {"type", "TopList", "Nonsense"}) {
-        const auto member = document->MemberId(name);
-        ASSERT_FALSE(member) << name;
+TEST(OccurrenceTree, MembersAreFoundByTheirDeclaredNamesExactly) {
+    struct Case {
+        const char* object;
+        ObjectRef (*reach)(SimRig&);
+        const char* name;
+        std::int32_t id;  // -1: no such name
+    };
+    const auto part = [](SimRig& rig) { return rig.DocumentAt("1"); };
+    const auto assembly = [](SimRig& rig) { return rig.DocumentAt("2"); };
+    const Case cases[] = {
+        {"part", part, "Type", 1},
+        {"part", part, "Name", 2},
+        {"part", part, "Models", 3},
+        {"part", part, "GetUserPhysicalProperties", 4},
+        {"part", part, "type", -1},
+        {"part", part, "Occurrences", -1},
+        {"part", part, "Nonsense", -1},
+        {"assembly", assembly, "Type", 1},
+        {"assembly", assembly, "Occurrences", 16390},
+        {"application", [](SimRig& rig) { return rig.Application(); }, "ActiveDocument", 2},
+        {"application", [](SimRig& rig) { return rig.Application(); }, "Type", -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.object) + " " + c.name);
+        SimRig rig(kTree);
+        const auto member = c.reach(rig)->MemberId(c.name);
+        if (c.id >= 0) {
+            EXPECT_EQ(Must(member), c.id);
+            continue;
+        }
+        ASSERT_FALSE(member);
         EXPECT_EQ(member.failure().number, failure_numbers::kUnknownName);
         EXPECT_EQ(member.failure().description, "");
     }
-    EXPECT_FALSE(rig.Application()->MemberId("Type"));
 }
 
 TEST(OccurrenceTree, WithoutAnActiveDocumentTheApplicationRefuses) {

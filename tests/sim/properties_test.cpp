@@ -6,9 +6,9 @@
 #include <memory>
 #include <optional>
 
-#include "host/interface_ids.h"
 #include "platform/platform.h"
 #include "sim/simulated_array.h"
+#include "tests/sim/expected_interfaces.h"
 #include "tests/sim/sim_rig.h"
 #include "updater/module1.h"
 
@@ -87,7 +87,7 @@ TEST(Properties, UserDefinedPropertiesAreGivenOnlyWhenTheDocumentHoldsThem) {
     }
 }
 
-TEST(Properties, FirstModelFollowsTheModelCount) {
+TEST(Properties, FirstModelFollowsTheModelCountWhicheverTheModelsDeclaration) {
     struct Case {
         const char* part;
         bool has_model;
@@ -101,12 +101,16 @@ TEST(Properties, FirstModelFollowsTheModelCount) {
         {R"({"kind": 1, "models": 0})", false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.part);
-        SimRig rig(HostWithPart(nlohmann::json::parse(c.part)));
-        const auto model = rig.link.FirstModel(rig.DocumentAt("1"));
-        EXPECT_EQ(model.ok(), c.has_model);
-        if (!model) {
-            EXPECT_EQ(model.failure().description, "The document has no models.");
+        for (const char* models : {"indexed", "collection"}) {
+            SCOPED_TRACE(std::string(c.part) + " " + models);
+            auto host = HostWithPart(nlohmann::json::parse(c.part));
+            host["declarations"] = {{"Models", models}};
+            SimRig rig(host);
+            const auto model = rig.link.FirstModel(rig.DocumentAt("1"));
+            EXPECT_EQ(model.ok(), c.has_model);
+            if (!model) {
+                EXPECT_EQ(model.failure().description, "The document has no models.");
+            }
         }
     }
 }
@@ -134,7 +138,7 @@ TEST(Properties, EveryReferenceCountsUntilReleasedEvenAfterTheHostIsGone) {
     EXPECT_EQ(host->HeldReferences(), 2u);
     found.value().reset();
     ObjectRef assembly = Must(link.ActiveAssembly(application));
-    ObjectRef again = Must(assembly->QueryInterface(host::interface_ids::kAssemblyDocument));
+    ObjectRef again = Must(assembly->QueryInterface(expected::kAssemblyDocument));
     EXPECT_EQ(host->HeldReferences(), 3u);
     ObjectRef model = Must(link.FirstModel(Must(
         link.ItemDocument(Must(link.ListItem(Must(link.TopList(assembly)), host::Level::Top, 1)),
@@ -166,8 +170,10 @@ public:
     std::vector<std::string> notices;
 };
 
-TEST(Properties, ARunOfTheProgramBreaksNoContractAndLeavesNothingHeld) {
-    SimRig rig(R"({
+class ProgramRunTest : public ::testing::TestWithParam<Declarations> {};
+
+TEST_P(ProgramRunTest, BreaksNoContractAndLeavesNothingHeld) {
+    SimRig rig(GetParam().On(R"({
       "active": "Top.asm",
       "documents": {
         "Top.asm": {"kind": 3, "occurrences": [
@@ -178,7 +184,7 @@ TEST(Properties, ARunOfTheProgramBreaksNoContractAndLeavesNothingHeld) {
         "Plate.psm": {"kind": 4},
         "Held.par": {"kind": 1, "density": 7850},
         "User.par": {"kind": 1, "user_defined": true}
-      }})"_json);
+      }})"_json));
     AnsweringPlatform platform;
     updater::Module1(rig.link, platform, edition::EnglishProfile()).Main();
 
@@ -197,6 +203,9 @@ TEST(Properties, ARunOfTheProgramBreaksNoContractAndLeavesNothingHeld) {
     };
     EXPECT_EQ(platform.notices, notices);
 }
+
+INSTANTIATE_TEST_SUITE_P(Declarations, ProgramRunTest, ::testing::ValuesIn(EveryDeclaration()),
+                         DeclarationsName);
 
 }  // namespace
 }  // namespace tolvane::sim::testing

@@ -43,6 +43,13 @@ TEST(ScenarioErrors, NameTheFileAndTheFault) {
         {R"({"documents": {"A\nB": {"kind": {}}}})",
          R"(test.json: document "A\nB": "kind" must be a number, a text, true, false or null)"},
         {R"({"running": "yes"})", R"(test.json: host: "running" must be true or false)"},
+        {R"({"declarations": ["method"]})", R"(test.json: "declarations" must be an object)"},
+        {R"({"declarations": {"Items": "method"}})",
+         R"(test.json: "declarations" has an unknown field "Items")"},
+        {R"({"declarations": {"Item": "function"}})",
+         R"(test.json: "declarations": "Item" must be "method" or "property")"},
+        {R"({"declarations": {"Models": true}})",
+         R"(test.json: "declarations": "Models" must be "indexed" or "collection")"},
         {R"([])", R"(test.json: host must be an object)"},
     };
     for (const Case& c : cases) {

@@ -1,12 +1,12 @@
 // Reaching the objects of a simulated host through the host link.
 #include "tests/sim/sim_rig.h"
 
+#include <cctype>
 #include <sstream>
 
 namespace tolvane::sim::testing {
 
 using automation::VarType;
-using host::Level;
 
 ObjectRef SimRig::Application() { return Must(link.AttachHost()); }
 
@@ -36,6 +36,33 @@ ObjectRef SimRig::DocumentAt(const std::string& path) {
 
 ObjectRef SimRig::ModelAt(const std::string& path) {
     return Must(link.FirstModel(DocumentAt(path)));
+}
+
+nlohmann::json Declarations::On(nlohmann::json host) const {
+    host["declarations"] = {{"Item", item}, {"Models", models}};
+    return host;
+}
+
+void PrintTo(const Declarations& declarations, std::ostream* out) {
+    *out << "Item " << declarations.item << ", Models " << declarations.models;
+}
+
+const std::vector<Declarations>& EveryDeclaration() {
+    static const std::vector<Declarations> all = {
+        {"method", "indexed"},
+        {"method", "collection"},
+        {"property", "indexed"},
+        {"property", "collection"},
+    };
+    return all;
+}
+
+std::string DeclarationsName(const ::testing::TestParamInfo<Declarations>& info) {
+    std::string name = std::string(info.param.item) + info.param.models;
+    name[0] = static_cast<char>(std::toupper(name[0]));
+    const auto second = std::string(info.param.item).size();
+    name[second] = static_cast<char>(std::toupper(name[second]));
+    return name;
 }
 
 Level LevelOf(const std::string& path) {

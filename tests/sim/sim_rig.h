@@ -6,6 +6,7 @@
 
 #include <array>
 #include <nlohmann/json.hpp>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -16,10 +17,15 @@
 
 namespace tolvane::sim::testing {
 
+using automation::CallKind;
+using automation::DispId;
 using automation::DoubleArraySlot;
+using automation::InterfaceId;
 using automation::ObjectRef;
 using automation::Outcome;
 using automation::Value;
+using host::Level;
+namespace failure_numbers = automation::failure_numbers;
 
 // The result of an outcome that must succeed; a test failure and a default value otherwise.
 template <typename T>
@@ -49,6 +55,24 @@ struct SimRig {
     SimulatedHost host;
     host::HostLink link;
 };
+
+// One way a host may declare the members that hosts declare differently, as a scenario's
+// "declarations" writes it.
+struct Declarations {
+    const char* item;    // "method" or "property"
+    const char* models;  // "indexed" or "collection"
+
+    // The host with these declarations.
+    nlohmann::json On(nlohmann::json host) const;
+};
+
+void PrintTo(const Declarations& declarations, std::ostream* out);
+
+// All four, the default first.
+const std::vector<Declarations>& EveryDeclaration();
+
+// For parameterized tests: "MethodIndexed", "PropertyCollection" and so on.
+std::string DeclarationsName(const ::testing::TestParamInfo<Declarations>& info);
 
 // The level of the occurrence at a path: top for one position, nested below.
 host::Level LevelOf(const std::string& path);

@@ -17,7 +17,9 @@ namespace tools = tolvane::tools;
 
 constexpr char kName[] = "tolvane-sim";
 constexpr char kUsage[] =
-    "usage: tolvane-sim [--edition english|german] [--transcript FILE] [--check] SCENARIO.json";
+    "usage: tolvane-sim [--edition english|german] [--declarations Item=method|property,"
+    "Models=indexed|collection]\n"
+    "                   [--transcript FILE] [--check] SCENARIO.json";
 
 int Run(const sim::RunnerOptions& options, const sim::Scenario& scenario) {
     const tools::Terminal terminal{std::cin, isatty(STDIN_FILENO) == 1};

@@ -1,0 +1,158 @@
+// The declaration table, written out literally.
+#include "sim/host_declarations.h"
+
+#include <algorithm>
+
+namespace tolvane::sim {
+
+using automation::InterfaceId;
+using automation::VarType;
+
+namespace {
+
+constexpr DeclaredKind kMethod = DeclaredKind::Method;
+constexpr DeclaredKind kProperty = DeclaredKind::PropertyGet;
+constexpr VarType kInt16 = VarType::Int16;              // 0x0002
+constexpr VarType kIntRef = VarType::Int32Ref;          // 0x4003
+constexpr VarType kDoubleRef = VarType::DoubleRef;      // 0x4005
+constexpr VarType kArrayRef = VarType::DoubleArrayRef;  // 0x6005
+
+MemberDeclaration ModelsMember(const DeclarationChoices& choices) {
+    switch (choices.models) {
+        case ModelsDeclaration::Collection:
+            return {3, "Models", kProperty, {}, Operation::ModelCollection};
+        case ModelsDeclaration::Indexed:
+            break;
+    }
+    return {3, "Models", kProperty, {kInt16}, Operation::FirstModel, 1};
+}
+
+// The document's members that the program reaches by name; an assembly has them too.
+std::vector<MemberDeclaration> DocumentMembers(const DeclarationChoices& choices) {
+    return {
+        {1, "Type", kProperty, {}, Operation::DocumentKind},
+        {2, "Name", kProperty, {}, Operation::DocumentName},
+        ModelsMember(choices),
+        {4,
+         "GetUserPhysicalProperties",
+         kMethod,
+         {kDoubleRef, kDoubleRef, kDoubleRef, kArrayRef, kArrayRef, kArrayRef, kArrayRef, kArrayRef,
+          kArrayRef},
+         Operation::GetUserPhysicalProperties},
+    };
+}
+
+// `Item` of both occurrence lists and of the models, declared as the scenario chose.
+DeclaredKind ItemKind(const DeclarationChoices& choices) {
+    switch (choices.item) {
+        case ItemDeclaration::Property:
+            return kProperty;
+        case ItemDeclaration::Method:
+            break;
+    }
+    return kMethod;
+}
+
+std::vector<InterfaceDeclaration> Declare(const DeclarationChoices& choices) {
+    const DeclaredKind item = ItemKind(choices);
+    std::vector<MemberDeclaration> assembly_members = DocumentMembers(choices);
+    assembly_members.push_back({16390, "Occurrences", kProperty, {}, Operation::TopList});
+    return {
+        {HostInterface::Application,
+         "Application",
+         {0xDED89DB0, 0x45B6, 0x11CE, {0xB3, 0x07, 0x08, 0x00, 0x36, 0x3A, 0x1E, 0x02}},
+         {
+             {76, "ActiveDocumentType", kProperty, {}, Operation::ActiveKind},
+             {2, "ActiveDocument", kProperty, {}, Operation::ActiveAssembly},
+         }},
+        // The program never asks for this id, nor for that of Models: it reaches those objects
+        // through IDispatch alone. Both ids are the simulated host's own.
+        {HostInterface::Document,
+         "Document",
+         {0x025A261B, 0x8DBF, 0x4A93, {0x8F, 0xD5, 0xCE, 0x98, 0x16, 0xF7, 0xA7, 0x58}},
+         DocumentMembers(choices)},
+        {HostInterface::AssemblyDocument,
+         "AssemblyDocument",
+         {0x00C6BF00, 0x483B, 0x11CE, {0x95, 0x1A, 0x08, 0x00, 0x36, 0x01, 0xBE, 0x52}},
+         assembly_members},
+        {HostInterface::Occurrences,
+         "Occurrences",
+         {0x7AD88CC9, 0xE2F4, 0x11D2, {0xBE, 0xD3, 0x08, 0x00, 0x36, 0xB4, 0xD5, 0x02}},
+         {
+             {3, "Count", kProperty, {}, Operation::ListCount},
+             {0, "Item", item, {kInt16}, Operation::ListItem},
+         }},
+        {HostInterface::Occurrence,
+         "Occurrence",
+         {0x600251C5, 0xE2F4, 0x11D2, {0xBE, 0xD3, 0x08, 0x00, 0x36, 0xB4, 0xD5, 0x02}},
+         {
+             {43, "SubOccurrences", kProperty, {}, Operation::NestedList},
+             {38, "OccurrenceDocument", kProperty, {}, Operation::ItemDocument},
+             {10, "HasSubOccurrences", kProperty, {}, Operation::ItemHasChildren},
+         }},
+        {HostInterface::SubOccurrences,
+         "SubOccurrences",
+         {0xC32A477A, 0x8C85, 0x11D3, {0x97, 0x37, 0x00, 0x60, 0x97, 0x38, 0x28, 0xB5}},
+         {
+             {5, "Count", kProperty, {}, Operation::ListCount},
+             {0, "Item", item, {kInt16}, Operation::ListItem},
+         }},
+        {HostInterface::SubOccurrence,
+         "SubOccurrence",
+         {0xC32A477B, 0x8C85, 0x11D3, {0x97, 0x37, 0x00, 0x60, 0x97, 0x38, 0x28, 0xB5}},
+         {
+             {9, "SubOccurrences", kProperty, {}, Operation::NestedList},
+             {6, "OccurrenceDocument", kProperty, {}, Operation::ItemDocument},
+             {12, "HasSubOccurrences", kProperty, {}, Operation::ItemHasChildren},
+             {0, "ThisAsOccurrence", kProperty, {}, Operation::NestedAsTop},
+         }},
+        {HostInterface::Models,
+         "Models",
+         {0x03F97F29, 0x8C9D, 0x4AE7, {0xB5, 0x01, 0xD1, 0xAD, 0x77, 0xB5, 0x89, 0x53}},
+         {
+             {0, "Item", item, {kInt16}, Operation::FirstModel, 1},
+         }},
+        {HostInterface::Model,
+         "Model",
+         {0x49852F7F, 0xA403, 0x11CE, {0x81, 0x8E, 0x08, 0x00, 0x36, 0x3A, 0x1E, 0x02}},
+         {
+             {37,
+              "ReadStoredProperties",
+              kMethod,
+              {kIntRef, kDoubleRef, kDoubleRef, kDoubleRef, kDoubleRef, kDoubleRef, kArrayRef,
+               kArrayRef, kArrayRef, kArrayRef, kArrayRef, kArrayRef, kDoubleRef},
+              Operation::ReadStoredProperties},
+             {36,
+              "ComputeProperties",
+              kMethod,
+              {kDoubleRef, kDoubleRef, kDoubleRef, kDoubleRef, kDoubleRef, kArrayRef, kArrayRef,
+               kArrayRef, kArrayRef, kArrayRef, kArrayRef, kDoubleRef, kIntRef},
+              Operation::ComputeProperties},
+         }},
+    };
+}
+
+}  // namespace
+
+const MemberDeclaration* InterfaceDeclaration::Member(automation::DispId member) const {
+    const auto found =
+        std::find_if(members.begin(), members.end(),
+                     [member](const MemberDeclaration& m) { return m.id == member; });
+    return found == members.end() ? nullptr : &*found;
+}
+
+const MemberDeclaration* InterfaceDeclaration::MemberNamed(const std::string& name) const {
+    const auto found = std::find_if(members.begin(), members.end(),
+                                    [&name](const MemberDeclaration& m) { return name == m.name; });
+    return found == members.end() ? nullptr : &*found;
+}
+
+HostDeclarations::HostDeclarations(const DeclarationChoices& choices)
+    : interfaces_(Declare(choices)) {}
+
+const InterfaceDeclaration& HostDeclarations::Of(HostInterface which) const {
+    return *std::find_if(interfaces_.begin(), interfaces_.end(),
+                         [which](const InterfaceDeclaration& i) { return i.which == which; });
+}
+
+}  // namespace tolvane::sim

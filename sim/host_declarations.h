@@ -1,0 +1,76 @@
+// The host's interfaces as its type library declares them: each with its name, its interface
+// id and its members, and each member with its dispatch id, name, declared kind, parameter
+// types and the operation it performs. They are written out here, apart from the program's
+// own constants, so that a wrong guess in the program fails against the simulated host
+// instead of passing on both sides. Both runners serve these declarations: tolvane-sim in
+// process, hostsim through a type library made from them.
+//
+// Every member's result is declared a VARIANT: a scenario's fault may make any member return
+// any value.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "host/automation/interface_id.h"
+#include "host/automation/object.h"
+#include "host/automation/value.h"
+#include "sim/declaration_choices.h"
+#include "sim/dispatch_rules.h"
+#include "sim/operations.h"
+
+namespace tolvane::sim {
+
+// The class name the host runs under, by which its application is found.
+inline constexpr char kHostClassName[] = "SolidEdge.Application";
+
+enum class HostInterface {
+    Application,
+    Document,  // a document that is no assembly
+    AssemblyDocument,
+    Occurrences,
+    Occurrence,
+    SubOccurrences,
+    SubOccurrence,
+    Models,  // a document's collection of models, where `Models` is declared a collection
+    Model,
+};
+
+struct MemberDeclaration {
+    automation::DispId id;
+    const char* name;
+    DeclaredKind kind;
+    // The parameters' type codes, first parameter first; by-reference types carry their flag.
+    std::vector<automation::VarType> parameters;
+    Operation operation;
+    // The one value an Int16 first argument may have, for a member that takes no other.
+    std::optional<std::int16_t> sole_index = std::nullopt;
+};
+
+struct InterfaceDeclaration {
+    HostInterface which;
+    const char* name;
+    automation::InterfaceId id;
+    std::vector<MemberDeclaration> members;
+
+    // Null when the interface has no such member. Names match exactly, so that a misspelt
+    // name is caught rather than forgiven.
+    const MemberDeclaration* Member(automation::DispId member) const;
+    const MemberDeclaration* MemberNamed(const std::string& name) const;
+};
+
+// Every interface of the host, as declared under one scenario's choices.
+class HostDeclarations {
+public:
+    explicit HostDeclarations(const DeclarationChoices& choices);
+
+    const InterfaceDeclaration& Of(HostInterface which) const;
+    const std::vector<InterfaceDeclaration>& Interfaces() const { return interfaces_; }
+
+private:
+    std::vector<InterfaceDeclaration> interfaces_;
+};
+
+}  // namespace tolvane::sim
