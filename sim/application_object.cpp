@@ -13,7 +13,7 @@ public:
 
 private:
     HostInterface Interface() const override { return HostInterface::Application; }
-    const std::string& Target() const override { return kApplicationTarget; }
+    std::string Target() const override { return kApplicationTarget; }
     std::string Description() const override { return "the application"; }
     ObjectRef NewReference() const override { return std::make_unique<Application>(*this); }
 

@@ -28,7 +28,7 @@ protected:
     }
 
 private:
-    const std::string& Target() const override { return entry().key; }
+    std::string Target() const override { return entry().key; }
 
     std::size_t document_;
 };
@@ -62,7 +62,7 @@ private:
             return Value();
         }
         if (operation == Operation::TopList) {
-            return Value(NewList(shared_state(), Level::Top, document(), ""));
+            return Value(NewList(shared_state(), Level::Top, document(), OccurrencePath()));
         }
         return NotPerformed();
     }

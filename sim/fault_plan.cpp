@@ -1,6 +1,7 @@
 // Matching calls against the scenario's faults, in the order the scenario lists them.
 #include "sim/fault_plan.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace tolvane::sim {
@@ -19,6 +20,11 @@ bool FaultPlan::Matches(const Fault& fault, std::int64_t calls, Operation operat
     if (fault.index && (!index || *fault.index != *index)) return false;
     // A fault whose caught calls are all used up lets later faults have the call.
     return !fault.times || calls < fault.skip + *fault.times;
+}
+
+bool FaultPlan::Aims(Operation operation) const {
+    return std::any_of(faults_.begin(), faults_.end(),
+                       [operation](const Fault& fault) { return fault.operation == operation; });
 }
 
 const FaultEffect* FaultPlan::Catch(Operation operation, const std::string& target,

@@ -33,6 +33,8 @@ class FaultPlan {
 public:
     explicit FaultPlan(std::vector<Fault> faults);
 
+    // Whether any fault names the operation at all.
+    bool Aims(Operation operation) const;
     // The first fault that still applies to the call counts it; the call is then caught, or
     // passes when that fault is still skipping. Nothing when the call goes on as usual.
     const FaultEffect* Catch(Operation operation, const std::string& target,

@@ -49,7 +49,7 @@ private:
     // The interface whose declaration the object follows.
     virtual HostInterface Interface() const = 0;
     // What faults aim at: a document key, or an occurrence or list owner's path.
-    virtual const std::string& Target() const = 0;
+    virtual std::string Target() const = 0;
     // How a call violation names the object.
     virtual std::string Description() const = 0;
     virtual automation::ObjectRef NewReference() const = 0;

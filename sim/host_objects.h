@@ -13,6 +13,7 @@
 #include "sim/host_model.h"
 #include "sim/host_object.h"
 #include "sim/host_state.h"
+#include "sim/occurrence_path.h"
 
 namespace tolvane::sim {
 
@@ -35,9 +36,9 @@ ObjectRef NewModelCollection(const std::shared_ptr<HostState>& state, std::size_
 ObjectRef NewModel(const std::shared_ptr<HostState>& state, std::size_t document);
 // The list of the document's occurrences; `owner_path` is "" for the top list.
 ObjectRef NewList(const std::shared_ptr<HostState>& state, Level level, std::size_t document,
-                  std::string owner_path);
+                  OccurrencePath owner_path);
 ObjectRef NewOccurrence(const std::shared_ptr<HostState>& state, Level level,
-                        const OccurrenceSpec& occurrence, std::string path);
+                        const OccurrenceSpec& occurrence, OccurrencePath path);
 
 // The failures a host reports for a request it cannot serve, with its own description.
 namespace host_failures {

@@ -1,6 +1,7 @@
 // Occurrence lists and occurrences at both levels. A nested list is made from the occurrence's
 // document each time it is asked for, so scenarios of any depth, cycles included, cost nothing
-// up front; each item carries its path of positions for the faults to aim at.
+// up front; each item carries its path of positions for the faults to aim at, shared with the
+// occurrences above it.
 #include <utility>
 
 #include "sim/host_objects.h"
@@ -12,7 +13,7 @@ namespace {
 class List final : public HostObject {
 public:
     List(std::shared_ptr<HostState> state, Level level, std::size_t document,
-         std::string owner_path)
+         OccurrencePath owner_path)
         : HostObject(std::move(state)),
           level_(level),
           document_(document),
@@ -22,10 +23,10 @@ private:
     HostInterface Interface() const override {
         return level_ == Level::Top ? HostInterface::Occurrences : HostInterface::SubOccurrences;
     }
-    const std::string& Target() const override { return owner_path_; }
+    std::string Target() const override { return owner_path_.Text(); }
     std::string Description() const override {
         if (level_ == Level::Top) return "the top list of document " + Quoted(Items().key);
-        return "the nested list of occurrence " + owner_path_;
+        return "the nested list of occurrence " + owner_path_.Text();
     }
     ObjectRef NewReference() const override { return std::make_unique<List>(*this); }
 
@@ -44,21 +45,19 @@ private:
         if (index < 1 || static_cast<std::size_t>(index) > occurrences.size()) {
             return HostRefusal(host_failures::kInvalidArgument, "The index is out of range.");
         }
-        std::string path = owner_path_.empty() ? std::string() : owner_path_ + "/";
-        path += std::to_string(index);
-        return Value(
-            NewOccurrence(shared_state(), level_, occurrences[index - 1], std::move(path)));
+        return Value(NewOccurrence(shared_state(), level_, occurrences[index - 1],
+                                   owner_path_.Child(index)));
     }
 
     Level level_;
-    std::size_t document_;    // whose occurrences the list holds
-    std::string owner_path_;  // "" for the top list
+    std::size_t document_;       // whose occurrences the list holds
+    OccurrencePath owner_path_;  // no position for the top list
 };
 
 class Occurrence final : public HostObject {
 public:
     Occurrence(std::shared_ptr<HostState> state, Level level, const OccurrenceSpec& occurrence,
-               std::string path)
+               OccurrencePath path)
         : HostObject(std::move(state)),
           level_(level),
           occurrence_(occurrence),
@@ -68,9 +67,9 @@ private:
     HostInterface Interface() const override {
         return level_ == Level::Top ? HostInterface::Occurrence : HostInterface::SubOccurrence;
     }
-    const std::string& Target() const override { return path_; }
+    std::string Target() const override { return path_.Text(); }
     std::string Description() const override {
-        return (level_ == Level::Top ? "top occurrence " : "nested occurrence ") + path_;
+        return (level_ == Level::Top ? "top occurrence " : "nested occurrence ") + path_.Text();
     }
     ObjectRef NewReference() const override { return std::make_unique<Occurrence>(*this); }
 
@@ -95,18 +94,18 @@ private:
 
     Level level_;
     const OccurrenceSpec& occurrence_;  // lives in the shared state, as long as this object
-    std::string path_;
+    OccurrencePath path_;
 };
 
 }  // namespace
 
 ObjectRef NewList(const std::shared_ptr<HostState>& state, Level level, std::size_t document,
-                  std::string owner_path) {
+                  OccurrencePath owner_path) {
     return std::make_unique<List>(state, level, document, std::move(owner_path));
 }
 
 ObjectRef NewOccurrence(const std::shared_ptr<HostState>& state, Level level,
-                        const OccurrenceSpec& occurrence, std::string path) {
+                        const OccurrenceSpec& occurrence, OccurrencePath path) {
     return std::make_unique<Occurrence>(state, level, occurrence, std::move(path));
 }
 

@@ -1,5 +1,6 @@
 // Lists of the largest length a 16-bit count allows are walked to their end, at the top and
-// below it; the loop's end after the last item is no failure.
+// below it; the loop's end after the last item is no failure. A chain of sub-assemblies is
+// walked to its deepest part whatever its depth.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -50,6 +51,36 @@ TEST(LongList, EveryItemIsVisitedOnceAndTheRunEndsNormally) {
         EXPECT_EQ(result.held_references, 0u);
         EXPECT_TRUE(result.call_violations.empty());
     }
+}
+
+// Sub-assemblies each holding the next, kLevels deep, the deepest holding one part: the walk
+// alternates between its two nested walkers all the way down.
+TEST(LongChain, AHundredThousandLevelsAreWalkedToTheDeepestPart) {
+    constexpr int kLevels = 100000;
+    json documents = {{"Pin.par", {{"kind", 1}, {"density", 7850}}}};
+    for (int level = 0; level < kLevels; ++level) {
+        const std::string below =
+            level + 1 < kLevels ? "Level" + std::to_string(level + 1) + ".asm" : "Pin.par";
+        documents["Level" + std::to_string(level) + ".asm"] = {
+            {"kind", 3}, {"occurrences", {{{"document", below}}}}};
+    }
+    tolvane::sim::Scenario scenario;
+    scenario.path = "long chain";
+    scenario.host = {{"active", "Level0.asm"}, {"documents", documents}};
+
+    std::istringstream no_input;
+    std::ostringstream output;
+    const auto result = tolvane::tools::RunScenario(scenario, {no_input}, output);
+    const json pin = {{"notice",
+                       {{"kind", "information"},
+                        {"caption", "Information"},
+                        {"text", "Phsical Properties are already updated for file Pin.par"}}}};
+    const json complete = {
+        {"notice",
+         {{"kind", "information"}, {"caption", "Tolvane"}, {"text", "Tolvane is complete."}}}};
+    EXPECT_EQ(result.events, json::array({pin, complete}));
+    EXPECT_EQ(result.held_references, 0u);
+    EXPECT_TRUE(result.call_violations.empty());
 }
 
 }  // namespace
