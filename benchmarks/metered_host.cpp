@@ -63,19 +63,30 @@ namespace inside_host {
 
 }  // namespace inside_host
 
-class MeteredArray final : public HostArray {
+// Stands for one reference of the host's: holds it, and releases it inside the host.
+template <typename Interface>
+class MeteredReference : public Interface {
 public:
-    MeteredArray(DoubleArraySlot host_array, HostMeter& meter)
-        : host_array_(std::move(host_array)), meter_(meter) {}
-    ~MeteredArray() override { inside_host::Release(meter_, host_array_); }
-    MeteredArray(const MeteredArray&) = delete;
-    MeteredArray& operator=(const MeteredArray&) = delete;
+    MeteredReference(std::unique_ptr<Interface> host_reference, HostMeter& meter)
+        : host_reference_(std::move(host_reference)), meter_(meter) {}
+    ~MeteredReference() override { inside_host::Release(meter_, host_reference_); }
+    MeteredReference(const MeteredReference&) = delete;
+    MeteredReference& operator=(const MeteredReference&) = delete;
 
-    std::size_t size() const override { return host_array_->size(); }
+protected:
+    Interface& host_reference() const { return *host_reference_; }
+    HostMeter& meter() const { return meter_; }
 
 private:
-    DoubleArraySlot host_array_;
+    std::unique_ptr<Interface> host_reference_;
     HostMeter& meter_;
+};
+
+class MeteredArray final : public MeteredReference<HostArray> {
+public:
+    using MeteredReference::MeteredReference;
+
+    std::size_t size() const override { return host_reference().size(); }
 };
 
 // The host's reference, metered; an empty reference stays empty.
@@ -95,36 +106,28 @@ void MeterArrays(const std::vector<Value>& arguments, HostMeter& meter) {
     }
 }
 
-class MeteredObject final : public Object {
+class MeteredObject final : public MeteredReference<Object> {
 public:
-    MeteredObject(ObjectRef host_object, HostMeter& meter)
-        : host_object_(std::move(host_object)), meter_(meter) {}
-    ~MeteredObject() override { inside_host::Release(meter_, host_object_); }
-    MeteredObject(const MeteredObject&) = delete;
-    MeteredObject& operator=(const MeteredObject&) = delete;
+    using MeteredReference::MeteredReference;
 
     Outcome<Value> Invoke(DispId member, CallKind kind,
                           const std::vector<Value>& arguments) override {
-        auto result = inside_host::Invoke(meter_, *host_object_, member, kind, arguments);
-        MeterArrays(arguments, meter_);
+        auto result = inside_host::Invoke(meter(), host_reference(), member, kind, arguments);
+        MeterArrays(arguments, meter());
         if (result && result.value().holds<ObjectRef>()) {
             ObjectRef& object = result.value().as<ObjectRef>();
-            object = Metered(std::move(object), meter_);
+            object = Metered(std::move(object), meter());
         }
         return result;
     }
 
     Outcome<DispId> MemberId(const std::string& name) override {
-        return inside_host::MemberId(meter_, *host_object_, name);
+        return inside_host::MemberId(meter(), host_reference(), name);
     }
 
     Outcome<ObjectRef> QueryInterface(const InterfaceId& iid) override {
-        return Metered(inside_host::QueryInterface(meter_, *host_object_, iid), meter_);
+        return Metered(inside_host::QueryInterface(meter(), host_reference(), iid), meter());
     }
-
-private:
-    ObjectRef host_object_;
-    HostMeter& meter_;
 };
 
 ObjectRef Metered(ObjectRef host_object, HostMeter& meter) {
