@@ -53,7 +53,7 @@ struct HostMeter {
 
 // One call or release inside the host, from construction to destruction: counted, perhaps
 // timed, and marked so that what is allocated meanwhile is told to be the host's. Crossings
-// never nest.
+// never nest, and runs are on one thread.
 class HostCrossing {
 public:
     HostCrossing(HostMeter& meter, HostCall call);

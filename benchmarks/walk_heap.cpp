@@ -1,6 +1,6 @@
-// The program's own peak heap during one run, German edition, every document computed: the
-// same depth with 1,110 and with 30,783 occurrences, then chains of growing depth. What the
-// simulated host allocates, inside its calls, is counted apart.
+// The program's own peak heap during one run, German edition, every document computed: two
+// trees of the same depth, one with 28 times the other's occurrences, then chains of two depths.
+// What the simulated host allocates, inside its calls, is counted apart.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -44,15 +44,22 @@ double Ratio(std::size_t a, std::size_t b) {
 }  // namespace
 
 int main() {
+    constexpr int kShallow = 1000;
+    constexpr int kDeep = 10000;
+    const Assembly small_tree = tolvane::bench::BalancedTree(10, 3);
+    const Assembly large_tree = tolvane::bench::BalancedTree(31, 3);
     std::printf("%-22s %12s %22s %20s\n", "assembly", "occurrences", "program peak (bytes)",
                 "host peak (bytes)");
-    const HeapPeaks small = MeasuredRun("tree 10x3", tolvane::bench::BalancedTree(10, 3));
-    const HeapPeaks large = MeasuredRun("tree 31x3", tolvane::bench::BalancedTree(31, 3));
-    const HeapPeaks shallow = MeasuredRun("chain 1000", tolvane::bench::Chain(1000));
-    const HeapPeaks deep = MeasuredRun("chain 10000", tolvane::bench::Chain(10000));
-    std::printf("program peak ratio, 30783 to 1110 occurrences: %.3f\n",
-                Ratio(large.program, small.program));
+    const HeapPeaks small = MeasuredRun("tree 10x3", small_tree);
+    const HeapPeaks large = MeasuredRun("tree 31x3", large_tree);
+    const HeapPeaks shallow =
+        MeasuredRun("chain " + std::to_string(kShallow), tolvane::bench::Chain(kShallow));
+    const HeapPeaks deep =
+        MeasuredRun("chain " + std::to_string(kDeep), tolvane::bench::Chain(kDeep));
+    std::printf("program peak ratio, %ld to %ld occurrences: %.3f\n", large_tree.occurrences,
+                small_tree.occurrences, Ratio(large.program, small.program));
     std::printf("program peak per level of depth, chains: %.1f bytes\n",
-                Ratio(deep.program - shallow.program, 10000 - 1000));
-    std::printf("host peak ratio, chain 10000 to 1000: %.1f\n", Ratio(deep.host, shallow.host));
+                Ratio(deep.program - shallow.program, kDeep - kShallow));
+    std::printf("host peak ratio, chain %d to %d: %.1f\n", kDeep, kShallow,
+                Ratio(deep.host, shallow.host));
 }
