@@ -17,7 +17,7 @@ constexpr double kSteelDensity = 7850;
 class AssemblyBuilder {
 public:
     std::string Part() {
-        const std::string key = "P" + std::to_string(documents_.size()) + ".par";
+        std::string key = "P" + std::to_string(documents_.size()) + ".par";
         documents_[key] = {{"kind", kPartKind}, {"density", kSteelDensity}};
         return key;
     }
@@ -26,7 +26,7 @@ public:
         json occurrences = json::array();
         for (const std::string& child : children) occurrences.push_back({{"document", child}});
         occurrences_ += static_cast<long>(children.size());
-        const std::string key = "A" + std::to_string(documents_.size()) + ".asm";
+        std::string key = "A" + std::to_string(documents_.size()) + ".asm";
         documents_[key] = {{"kind", kAssemblyKind}, {"occurrences", std::move(occurrences)}};
         return key;
     }
@@ -43,6 +43,7 @@ private:
 
 std::string Subtree(AssemblyBuilder& builder, int fanout, int levels_below) {
     std::vector<std::string> children;
+    children.reserve(fanout);
     for (int i = 0; i < fanout; ++i) {
         children.push_back(levels_below == 0 ? builder.Part()
                                              : Subtree(builder, fanout, levels_below - 1));
