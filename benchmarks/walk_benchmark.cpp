@@ -1,99 +1,78 @@
-// How long one run takes over large assemblies on the simulated host: the walk, the probes and
-// the computations, without the time a person needs for the dialogs.
+// How one run scales with the assembly on the simulated host: German edition, every document
+// computed, so that the completion notice is the only dialog. Each benchmark reports the time
+// per occurrence, the host calls per occurrence by kind, and the share of the time that is the
+// program's own, outside the host.
 #include <benchmark/benchmark.h>
 
-#include <nlohmann/json.hpp>
+#include <chrono>
 #include <string>
 
-#include "edition/edition_profile.h"
-#include "host/host_link.h"
-#include "platform/platform.h"
-#include "sim/simulated_host.h"
-#include "sim/transcript.h"
-#include "updater/module1.h"
+#include "benchmarks/assembly_shapes.h"
+#include "benchmarks/host_meter.h"
+#include "benchmarks/metered_walk.h"
 
 namespace {
 
-using tolvane::automation::Outcome;
-using tolvane::automation::Status;
+using benchmark::Counter;
+using tolvane::bench::Assembly;
+using tolvane::bench::HostCall;
+using tolvane::bench::HostClock;
+using tolvane::bench::kHostCallKinds;
+using tolvane::bench::Nanoseconds;
 
-// Answers every prompt at once, as if the user always typed the same density.
-class AnsweringPlatform : public tolvane::platform::Platform {
-public:
-    Status ShowNotice(const std::string&, tolvane::platform::NoticeKind,
-                      const std::string&) override {
-        ++notices;
-        return {};
-    }
-    Outcome<std::string> AskText(const std::string&, const std::string&) override {
-        ++prompts;
-        return std::string("0.284");
-    }
-    tolvane::automation::NumberFormat UserNumberFormat() override { return {".", ","}; }
-
-    long notices = 0;
-    long prompts = 0;
-};
-
-// An assembly of `width` sub-assemblies per level, `depth` levels deep, each holding `width`
-// parts, all sharing no documents, so every part is prompted for and computed once.
-nlohmann::json Assembly(int width, int depth, bool computed) {
-    nlohmann::json documents = nlohmann::json::object();
-    int next_part = 0;
-    const auto add_level = [&](const auto& self, const std::string& key, int level) -> void {
-        nlohmann::json occurrences = nlohmann::json::array();
-        for (int i = 0; i < width; ++i) {
-            const std::string part = "Part" + std::to_string(next_part++) + ".par";
-            documents[part] = {{"kind", 1}, {"density", computed ? 7850 : 0}};
-            occurrences.push_back({{"document", part}});
-        }
-        if (level < depth) {
-            for (int i = 0; i < width; ++i) {
-                const std::string sub = key + "-" + std::to_string(i);
-                self(self, sub, level + 1);
-                occurrences.push_back({{"document", sub + ".asm"}});
-            }
-        }
-        documents[key + ".asm"] = {{"kind", 3}, {"occurrences", occurrences}};
-    };
-    add_level(add_level, "Top", 1);
-    return {{"running", true}, {"active", "Top.asm"}, {"documents", documents}};
-}
-
-void RunOnce(benchmark::State& state, bool computed) {
-    const auto host_state =
-        Assembly(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), computed);
-    const auto& profile = tolvane::edition::EnglishProfile();
-    long occurrences_per_run = 0;
+// The clock's cost is taken off both the host's time and the run's, so that the program's share
+// is that of a run that is not timed.
+void Walk(benchmark::State& state, const Assembly& assembly) {
+    tolvane::bench::MeteredWalk walk(assembly.host);
+    const Nanoseconds reading = tolvane::bench::ClockReadingCost();
+    HostClock::duration run_time{};
     for (auto _ : state) {
-        tolvane::sim::Transcript transcript;
-        tolvane::sim::SimulatedHost host(host_state, "benchmark", transcript);
-        tolvane::host::HostLink link(host.RunningObjects(), profile.AutomationWording);
-        AnsweringPlatform platform;
-        tolvane::updater::Module1(link, platform, profile).Main();
-        occurrences_per_run = platform.prompts + platform.notices - 1;
-        benchmark::DoNotOptimize(transcript.Events().size());
+        const auto start = HostClock::now();
+        const auto problem = walk.Run();
+        run_time += HostClock::now() - start;
+        if (problem) {
+            state.SkipWithError(problem->c_str());
+            break;
+        }
     }
-    state.counters["parts"] = static_cast<double>(occurrences_per_run);
-    state.counters["parts/s"] = benchmark::Counter(
-        static_cast<double>(occurrences_per_run) * static_cast<double>(state.iterations()),
-        benchmark::Counter::kIsRate);
+    if (state.error_occurred()) return;
+
+    const auto& meter = walk.meter();
+    const double occurrences =
+        static_cast<double>(state.iterations()) * static_cast<double>(assembly.occurrences);
+    const Nanoseconds clock = meter.ClockCost(reading);
+    const Nanoseconds untimed = Nanoseconds(run_time) - clock;
+    const Nanoseconds own = untimed - meter.EstimatedInside(reading);
+    state.counters["occurrences"] = static_cast<double>(assembly.occurrences);
+    state.counters["time_per_occ"] = Counter(occurrences, Counter::kIsRate | Counter::kInvert);
+    state.counters["own_time_per_occ"] = std::chrono::duration<double>(own).count() / occurrences;
+    state.counters["own_share"] = own / untimed;
+    state.counters["clock_share"] = clock / Nanoseconds(run_time);
+    state.counters["host_calls_per_occ"] = static_cast<double>(meter.RoundTrips()) / occurrences;
+    for (std::size_t kind = 0; kind < kHostCallKinds; ++kind) {
+        const auto call = static_cast<HostCall>(kind);
+        state.counters[std::string(tolvane::bench::HostCallName(call)) + "_per_occ"] =
+            static_cast<double>(meter.Count(call)) / occurrences;
+    }
 }
 
-void BM_RunPromptingEveryPart(benchmark::State& state) { RunOnce(state, false); }
-void BM_RunReportingEveryPart(benchmark::State& state) { RunOnce(state, true); }
+void FlatList(benchmark::State& state) {
+    Walk(state, tolvane::bench::FlatList(static_cast<int>(state.range(0))));
+}
 
-// {width, depth}: 10x2 is 110 parts, 6x4 is 1554, 4x6 is 5460.
-BENCHMARK(BM_RunPromptingEveryPart)
-    ->Args({10, 2})
-    ->Args({6, 4})
-    ->Args({4, 6})
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RunReportingEveryPart)
-    ->Args({10, 2})
-    ->Args({6, 4})
-    ->Args({4, 6})
-    ->Unit(benchmark::kMillisecond);
+void BalancedTree(benchmark::State& state) {
+    Walk(state, tolvane::bench::BalancedTree(static_cast<int>(state.range(0)),
+                                             static_cast<int>(state.range(1))));
+}
+
+void Chain(benchmark::State& state) {
+    Walk(state, tolvane::bench::Chain(static_cast<int>(state.range(0))));
+}
+
+// 32,767 is the most a list can count; 6 levels of 6 are 55,986 occurrences.
+BENCHMARK(FlatList)->ArgName("parts")->Arg(32767)->Unit(benchmark::kMillisecond);
+BENCHMARK(BalancedTree)->ArgNames({"fanout", "depth"})->Args({6, 6})->Unit(benchmark::kMillisecond);
+BENCHMARK(Chain)->ArgName("depth")->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
