@@ -18,8 +18,9 @@ bool FaultPlan::Matches(const Fault& fault, std::int64_t calls, Operation operat
     if (fault.operation != operation) return false;
     if (fault.target && *fault.target != target) return false;
     if (fault.index && (!index || *fault.index != *index)) return false;
-    // A fault whose caught calls are all used up lets later faults have the call.
-    return !fault.times || calls < fault.skip + *fault.times;
+    // A fault whose caught calls are all used up lets later faults have the call. Both counts
+    // may be as large as a scenario can write them, so their sum is never formed.
+    return !fault.times || calls < fault.skip || calls - fault.skip < *fault.times;
 }
 
 bool FaultPlan::Aims(Operation operation) const {

@@ -33,7 +33,13 @@ template <typename T>
 bool HasForm(const json& value) {
     if constexpr (std::is_same_v<T, bool>) return value.is_boolean();
     if constexpr (std::is_same_v<T, std::string>) return value.is_string();
-    if constexpr (std::is_same_v<T, std::int64_t>) return value.is_number_integer();
+    // An unsigned number beyond int64 would wrap around to a negative one.
+    if constexpr (std::is_same_v<T, std::int64_t>) {
+        constexpr auto kLargest =
+            static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
+        return value.is_number_integer() &&
+               !(value.is_number_unsigned() && value.get<std::uint64_t>() > kLargest);
+    }
     if constexpr (std::is_same_v<T, double>) return value.is_number();
 }
 
@@ -41,7 +47,7 @@ template <typename T>
 const char* FormName() {
     if constexpr (std::is_same_v<T, bool>) return "true or false";
     if constexpr (std::is_same_v<T, std::string>) return "a text";
-    if constexpr (std::is_same_v<T, std::int64_t>) return "an integer";
+    if constexpr (std::is_same_v<T, std::int64_t>) return "a 64-bit integer";
     if constexpr (std::is_same_v<T, double>) return "a number";
 }
 

@@ -5,11 +5,17 @@
 #include <fstream>
 #include <initializer_list>
 
+#include "sim/host_model.h"
+
 namespace tolvane::sim {
 
 using nlohmann::json;
 
 namespace {
+
+// A scenario nests a few levels, its documents and occurrences being flat lists by key; input
+// nested far deeper would exhaust the stack in nlohmann's recursive copies and comparisons.
+constexpr int kMaxNesting = 100;
 
 class Reader {
 public:
@@ -19,12 +25,19 @@ public:
         throw ScenarioError(path_ + ": " + fault);
     }
 
-    json Parse() const {
-        std::ifstream file(path_, std::ios::binary);
-        if (!file) Fail("cannot be read");
+    json Parse(std::istream& input) const {
+        const json::parser_callback_t within_nesting = [this](int depth, json::parse_event_t event,
+                                                              json&) {
+            const bool opens = event == json::parse_event_t::object_start ||
+                               event == json::parse_event_t::array_start;
+            if (opens && depth >= kMaxNesting) {
+                Fail("bad JSON: nested deeper than " + std::to_string(kMaxNesting) + " levels");
+            }
+            return true;
+        };
         try {
-            return json::parse(file);
-        } catch (const json::parse_error& error) {
+            return json::parse(input, within_nesting);
+        } catch (const json::exception& error) {  // a syntax error or a number beyond a double
             Fail("bad JSON: " + WithoutTag(error.what()));
         }
     }
@@ -35,7 +48,7 @@ public:
         for (const auto& field : object.items()) {
             bool is_known = false;
             for (const char* name : known) is_known = is_known || field.key() == name;
-            if (!is_known) Fail(where + "unknown field \"" + field.key() + "\"");
+            if (!is_known) Fail(where + "unknown field " + Quoted(field.key()));
         }
     }
 
@@ -67,6 +80,9 @@ public:
             Fail(where + "an event is an object with one field: notice, prompt or compute");
         }
         const std::string kind = event.begin().key();
+        if (kind != "notice" && kind != "prompt" && kind != "compute") {
+            Fail(where + "unknown event " + Quoted(kind));
+        }
         const json& body = event.begin().value();
         const std::string inner = where + kind + ": ";
         if (!body.is_object()) Fail(inner + "must be an object");
@@ -83,14 +99,12 @@ public:
             Text(body, "caption", inner);
             Text(body, "text", inner);
             Text(body, "answer", inner, /*may_be_null=*/true);
-        } else if (kind == "compute") {
+        } else {
             OnlyFields(body, inner, {"document", "density"});
             Text(body, "document", inner);
             if (!body.contains("density") || !body.at("density").is_number()) {
                 Fail(inner + "\"density\" must be a number");
             }
-        } else {
-            Fail(where + "unknown event \"" + kind + "\"");
         }
     }
 
@@ -130,8 +144,14 @@ json ExpectOf(const json& expect, const Reader& reader) {
 }  // namespace
 
 Scenario LoadScenario(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) throw ScenarioError(path + ": cannot be read");
+    return ReadScenario(file, path);
+}
+
+Scenario ReadScenario(std::istream& input, const std::string& path) {
     const Reader reader(path);
-    const json file = reader.Parse();
+    const json file = reader.Parse(input);
     if (!file.is_object()) reader.Fail("a scenario is a JSON object");
     reader.OnlyFields(file, "", {"description", "edition", "locale", "host", "answers", "expect"});
 

@@ -1,6 +1,7 @@
 // A scenario file: the host's state and faults, the user's answers and the expected events.
 #pragma once
 
+#include <istream>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -27,5 +28,7 @@ struct Scenario {
 
 // Throws ScenarioError for a missing or unreadable file, bad JSON or a malformed field.
 Scenario LoadScenario(const std::string& path);
+// The same for a scenario's text from elsewhere; `path` names it in every fault.
+Scenario ReadScenario(std::istream& input, const std::string& path);
 
 }  // namespace tolvane::sim

@@ -9,7 +9,11 @@ using nlohmann::json;
 
 namespace {
 
-std::string Shown(const json& event) { return event.dump(-1, ' ', false); }
+// A run's texts need not be UTF-8 (an answer typed at the terminal is taken as it came), so a
+// bad byte is shown as U+FFFD rather than failing the check.
+std::string Shown(const json& event) {
+    return event.dump(-1, ' ', false, json::error_handler_t::replace);
+}
 
 // Numbers are equal by value, within the last bits of a double: the platforms' number readers
 // may round a long entry such as "6.4e303" to neighbouring doubles.

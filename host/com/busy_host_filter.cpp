@@ -7,9 +7,19 @@ namespace tolvane::com {
 
 using Microsoft::WRL::ComPtr;
 
-DWORD RetryDelay(DWORD reject_type, DWORD elapsed) {
+DWORD RetryBudget::Answer(DWORD reject_type, DWORD elapsed) {
+    // A new call's rejection shows that the one retried before was accepted.
+    if (retrying_ && elapsed < retried_at_ + kRetryDelayMilliseconds / 2) {
+        host_stays_busy_ = false;
+    }
+    retrying_ = false;
     if (reject_type != SERVERCALL_RETRYLATER) return kCancelCall;
-    if (elapsed >= kGiveUpAfterMilliseconds) return kCancelCall;
+    if (elapsed >= (host_stays_busy_ ? kGiveUpAgainAfterMilliseconds : kGiveUpAfterMilliseconds)) {
+        host_stays_busy_ = true;
+        return kCancelCall;
+    }
+    retrying_ = true;
+    retried_at_ = elapsed;
     return kRetryDelayMilliseconds;
 }
 
@@ -45,8 +55,9 @@ DWORD BusyHostFilter::HandleInComingCall(DWORD, HTASK, DWORD, LPINTERFACEINFO) n
     return SERVERCALL_ISHANDLED;
 }
 
+// COM passes the milliseconds since the call was made as `tick_count`.
 DWORD BusyHostFilter::RetryRejectedCall(HTASK, DWORD tick_count, DWORD reject_type) noexcept {
-    return RetryDelay(reject_type, tick_count);
+    return budget_.Answer(reject_type, tick_count);
 }
 
 // Window messages that arrive while waiting for the host get the default treatment.

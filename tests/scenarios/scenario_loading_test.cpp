@@ -79,6 +79,10 @@ TEST(LoadScenario, NamesTheFileAndTheFault) {
          ": expected event 1: compute: \"density\" must be a number"},
         {R"({"host": {}, "expect": [{"notice": {"kind": "error", "caption": "", "text": "", "icon": 16}}]})",
          ": expected event 1: notice: unknown field \"icon\""},
+        {R"({"host": {"documents": {"A": {"density": 1e400}}}})",
+         ": bad JSON: number overflow parsing '1e400'"},
+        {R"({"host": {}, "a\nb": 1})", ": unknown field \"a\\nb\""},
+        {R"({"host": {}, "expect": [{"x\ny": 1}]})", ": expected event 1: unknown event \"x\\ny\""},
     };
     for (const Case& c : cases) {
         const std::string path = Written("faulty.json", c.content);
@@ -86,6 +90,15 @@ TEST(LoadScenario, NamesTheFileAndTheFault) {
         EXPECT_EQ(fault.rfind(path + c.fault, 0), 0u) << c.content << "\n gave: " << fault;
         EXPECT_EQ(fault.find('\n'), std::string::npos) << fault;
     }
+}
+
+// Deep enough to exhaust the stack in a recursive copy of the parsed value, where no scenario
+// needs more than a few levels.
+TEST(LoadScenario, RefusesNestingFarDeeperThanAScenarios) {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    const std::string path =
+        Written("deep.json", R"({"host": {"documents": {"A": {"name": )" + deep + "}}}}");
+    EXPECT_EQ(FaultOf(path), path + ": bad JSON: nested deeper than 100 levels");
 }
 
 TEST(LoadScenario, ReportsAMissingFile) {

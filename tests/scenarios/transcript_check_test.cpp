@@ -63,6 +63,12 @@ TEST(FirstDifference, ShowsTextsAsUtf8) {
     const auto difference = FirstDifference(json::array({german}), json::array());
     ASSERT_TRUE(difference.has_value());
     EXPECT_NE(difference->find("Einträge"), std::string::npos) << *difference;
+
+    // An answer typed at a terminal that is not UTF-8.
+    const json typed = {{"prompt", {{"caption", "c"}, {"text", "t"}, {"answer", "2\xE9"}}}};
+    const auto shown = FirstDifference(json::array({german}), json::array({typed}));
+    ASSERT_TRUE(shown.has_value());
+    EXPECT_NE(shown->find("\"answer\":\"2\xEF\xBF\xBD\""), std::string::npos) << *shown;
 }
 
 }  // namespace

@@ -29,15 +29,16 @@ std::unique_ptr<platform::AnswerSource> AnswersFor(const sim::Scenario& scenario
 
 }  // namespace
 
-RunResult RunScenario(const sim::Scenario& scenario, const Terminal& terminal,
-                      std::ostream& output) {
+RunResult RunScenario(const sim::Scenario& scenario, const Terminal& terminal, std::ostream& output,
+                      const HostAccess& access) {
     const edition::EditionProfile& profile = ProfileOf(scenario.edition);
     sim::Transcript transcript;
     sim::SimulatedHost host(scenario.host, scenario.path, transcript);
     const auto answers = AnswersFor(scenario, terminal);
     platform::ConsolePlatform console(scenario.locale, *answers, output);
     RecordingPlatform recording(console, transcript);
-    host::HostLink link(host.RunningObjects(), profile.AutomationWording);
+    host::HostLink link(access ? access(host.RunningObjects()) : host.RunningObjects(),
+                        profile.AutomationWording);
 
     updater::Module1(link, recording, profile).Main();
 

@@ -2,12 +2,14 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <istream>
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "host/automation/object.h"
 #include "sim/scenario.h"
 
 namespace tolvane::tools {
@@ -25,10 +27,15 @@ struct Terminal {
     bool interactive = false;
 };
 
+// What the program reaches the simulated host's running objects through, given them; a caller
+// may put its own objects in between.
+using HostAccess =
+    std::function<automation::RunningObjects&(automation::RunningObjects& simulated)>;
+
 // Runs Main once in the scenario's edition and locale. Prompts take the scenario's answers,
 // or lines from the terminal when it has none; notices and prompts are printed to `output`.
 // Throws ScenarioError for a host the scenario describes wrongly.
-RunResult RunScenario(const sim::Scenario& scenario, const Terminal& terminal,
-                      std::ostream& output);
+RunResult RunScenario(const sim::Scenario& scenario, const Terminal& terminal, std::ostream& output,
+                      const HostAccess& access = nullptr);
 
 }  // namespace tolvane::tools
