@@ -1,7 +1,7 @@
 // Occurrence lists and occurrences at both levels. A nested list is made from the occurrence's
-// document each time it is asked for, so scenarios of any depth, cycles included, cost nothing
-// up front; each item carries its path of positions for the faults to aim at, shared with the
-// occurrences above it.
+// document each time it is asked for, so scenarios of any depth cost nothing up front; each
+// item carries its path of positions for the faults to aim at, shared with the occurrences
+// above it.
 #include <utility>
 
 #include "sim/host_objects.h"

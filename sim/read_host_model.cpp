@@ -141,7 +141,41 @@ private:
         for (const auto& [key, document] : documents.items()) {
             documents_read.push_back(ReadDocument(key, document));
         }
+        RefuseContainment(documents_read);
         return documents_read;
+    }
+
+    // No host lets an assembly contain itself, at any depth; a walk of one would never end.
+    // A depth-first search with its own stack, so that a chain of any length is checked.
+    void RefuseContainment(const std::vector<DocumentSpec>& documents) const {
+        enum class Mark { Unseen, OnPath, Done };
+        std::vector<Mark> marks(documents.size(), Mark::Unseen);
+        struct Step {
+            std::size_t document;
+            std::size_t next = 0;  // the next of its occurrences to follow
+        };
+        for (std::size_t root = 0; root < documents.size(); ++root) {
+            if (marks[root] != Mark::Unseen) continue;
+            std::vector<Step> path{{root}};
+            marks[root] = Mark::OnPath;
+            while (!path.empty()) {
+                Step& step = path.back();
+                const auto& occurrences = documents[step.document].occurrences;
+                if (step.next == occurrences.size()) {
+                    marks[step.document] = Mark::Done;
+                    path.pop_back();
+                    continue;
+                }
+                const std::size_t below = occurrences[step.next++].document;
+                if (marks[below] == Mark::OnPath) {
+                    Fail("document " + Quoted(documents[below].key) + " contains itself");
+                }
+                if (marks[below] == Mark::Unseen) {
+                    marks[below] = Mark::OnPath;
+                    path.push_back({below});
+                }
+            }
+        }
     }
 
     DocumentSpec ReadDocument(const std::string& key, const json& document) {

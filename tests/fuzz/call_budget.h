@@ -1,6 +1,6 @@
 // The simulated host reached through a budget of calls, so that a fuzzed scenario's run ends
-// however long its walk would be: a cyclic assembly never ends, and faults that make lists
-// long can make a small file take hours.
+// however long its walk would be: faults that make lists long can make a small file take
+// hours.
 #pragma once
 
 #include <cstddef>

@@ -80,21 +80,6 @@ TEST(OccurrenceTree, IndicesOutsideTheListAreRefused) {
     EXPECT_TRUE(rig.host.CallViolations().empty());
 }
 
-TEST(OccurrenceTree, CyclicAssemblyIsAsDeepAsTheWalkGoes) {
-    SimRig rig(R"({"active": "Loop.asm",
-                   "documents": {"Loop.asm": {"kind": 3,
-                                              "occurrences": [{"document": "Loop.asm"}]}}})"_json);
-    ObjectRef occurrence = Must(rig.link.ListItem(rig.TopList(), Level::Top, 1));
-    Level level = Level::Top;
-    for (int depth = 0; depth < 500 && occurrence; ++depth) {
-        occurrence =
-            Must(rig.link.ListItem(Must(rig.link.NestedList(occurrence, level)), Level::Nested, 1));
-        level = Level::Nested;
-    }
-    ASSERT_TRUE(occurrence);
-    EXPECT_EQ(Show(Must(rig.link.ItemHasChildren(occurrence, level))), "Boolean:true");
-}
-
 TEST(OccurrenceTree, KindsReachTheProgramAsWritten) {
     struct Case {
         const char* kind;
