@@ -36,10 +36,14 @@ HRESULT Guarded(Body body) noexcept {
     }
 }
 
-// A failure the host describes travels in EXCEPINFO; one without a description travels as
-// its number alone, so that the caller words it as it words its own.
+// A failure the simulated host reports travels as an automation server raises it: in
+// EXCEPINFO, with the description the host gave, empty included. A refusal of the dispatch
+// rules travels as the bare HRESULT, as ITypeInfo::Invoke returns it. A failure that carries
+// a description is the host's report too: the program keeps such a text as given, and so it
+// reads the same over COM as in the runner on Linux.
 HRESULT ReportFailure(const Failure& failure, EXCEPINFO* exception) {
-    if (failure.description.empty() && FAILED(failure.number)) return failure.number;
+    const bool raised = failure.reported_by_host || !failure.description.empty();
+    if (!raised && FAILED(failure.number)) return failure.number;
     if (exception != nullptr) {
         *exception = EXCEPINFO{};
         exception->scode = failure.number;
@@ -52,10 +56,19 @@ HRESULT ReportFailure(const Failure& failure, EXCEPINFO* exception) {
     return DISP_E_EXCEPTION;
 }
 
+// The flags of a call the host's members can answer: a method call, a property get, or
+// either, as automation controllers send when they do not know which the host declared.
 std::optional<CallKind> KindOf(WORD flags) {
-    if (flags == DISPATCH_PROPERTYGET) return CallKind::PropertyGet;
-    if (flags == DISPATCH_METHOD) return CallKind::Method;
-    return std::nullopt;
+    switch (flags) {
+        case DISPATCH_METHOD:
+            return CallKind::Method;
+        case DISPATCH_PROPERTYGET:
+            return CallKind::PropertyGet;
+        case DISPATCH_METHOD | DISPATCH_PROPERTYGET:
+            return CallKind::MethodOrPropertyGet;
+        default:
+            return std::nullopt;
+    }
 }
 
 }  // namespace
@@ -146,7 +159,7 @@ HRESULT DispatchObject::Call(DISPID member, WORD flags, DISPPARAMS& parameters, 
     const auto kind = KindOf(flags);
     if (!kind) {
         record_.AddViolation(label + ": call flags " + std::to_string(flags) +
-                             ", neither a property get nor a method call");
+                             ", neither a method call nor a property get");
         return DISP_E_MEMBERNOTFOUND;
     }
     if (parameters.cNamedArgs != 0) {

@@ -47,15 +47,16 @@ int Probe(Fault fault) {
     if (!application) return 1;
     switch (fault) {
         case Fault::None:
-            return FAILED(Call(*application.Get(), kActiveKind, DISPATCH_PROPERTYGET, nullptr, 0));
+            return FAILED(Call(*application.Get(), kActiveKind,
+                               DISPATCH_METHOD | DISPATCH_PROPERTYGET, nullptr, 0));
         case Fault::Leak:
             // Leaving the apartment would release the reference for us: end before that.
             application.Detach();
             TerminateProcess(GetCurrentProcess(), 0);
             return 0;
         case Fault::Flags:
-            Call(*application.Get(), kActiveKind, DISPATCH_METHOD | DISPATCH_PROPERTYGET, nullptr,
-                 0);
+            // A property put: the host's members are only ever read or called.
+            Call(*application.Get(), kActiveKind, DISPATCH_PROPERTYPUT, nullptr, 0);
             return 0;
         case Fault::TypeCode: {
             short index = 1;
