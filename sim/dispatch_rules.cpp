@@ -23,8 +23,10 @@ DispatchAnswer Dispatch(DeclaredKind declared, std::size_t declared_parameters, 
                         std::size_t argument_count) {
     if (!FlagsOverlap(declared, call)) return {Verdict::Refuse, refusals::kMemberNotFound};
     if (argument_count == declared_parameters) return {Verdict::Accept};
-    if (declared == DeclaredKind::PropertyGet && argument_count > declared_parameters) {
-        return {Verdict::Forward, 0, argument_count - declared_parameters};
+    // Only a property without parameters hands arguments on; one with parameters takes
+    // exactly its own, as a method does.
+    if (declared == DeclaredKind::PropertyGet && declared_parameters == 0) {
+        return {Verdict::Forward, 0, argument_count};
     }
     return {Verdict::Refuse, refusals::kBadParameterCount};
 }
