@@ -71,6 +71,14 @@ std::optional<CallKind> KindOf(WORD flags) {
     }
 }
 
+// The one by-reference number the program fills in for the host: the density it asks the
+// model to compute with, the first argument of ComputeProperties.
+std::optional<UINT> HostInput(DISPID member) {
+    constexpr DISPID kComputeProperties = 36;
+    if (member == kComputeProperties) return 1;
+    return std::nullopt;
+}
+
 }  // namespace
 
 Microsoft::WRL::ComPtr<IDispatch> DispatchObject::Wrap(automation::ObjectRef object,
@@ -166,10 +174,14 @@ HRESULT DispatchObject::Call(DISPID member, WORD flags, DISPPARAMS& parameters, 
         record_.AddViolation(label + ": named arguments");
         return DISP_E_NONAMEDARGS;
     }
-    ReceivedArguments arguments(parameters);
+    ReceivedArguments arguments(parameters, HostInput(member));
+    const auto add_violation = [&](const ReceivedArguments::Problem& problem) {
+        record_.AddViolation(label + ": argument " + std::to_string(problem.position) + " is " +
+                             problem.description);
+    };
+    for (const auto& unclean : arguments.unclean()) add_violation(unclean);
     if (const auto& refusal = arguments.refusal()) {
-        record_.AddViolation(label + ": argument " + std::to_string(refusal->position) + " is " +
-                             refusal->description);
+        add_violation(*refusal);
         // The caller counts the argument in error from the end of its array.
         if (argument_error != nullptr) *argument_error = parameters.cArgs - refusal->position;
         return DISP_E_TYPEMISMATCH;
@@ -179,7 +191,7 @@ HRESULT DispatchObject::Call(DISPID member, WORD flags, DISPPARAMS& parameters, 
         const ExclusiveScope guard(record_.lock);
         return object_->Invoke(member, *kind, arguments.values());
     }();
-    const HRESULT handed_back = arguments.HandBack();
+    const HRESULT handed_back = arguments.HandBack(record_);
     if (!outcome) return ReportFailure(outcome.failure(), exception);
     if (FAILED(handed_back)) return handed_back;
     return PlaceResult(std::move(outcome.value()), result);
