@@ -116,22 +116,7 @@ DWORD ArrayWatch::OnException(DWORD thread_id, const EXCEPTION_RECORD& exception
     const auto address = reinterpret_cast<std::uintptr_t>(exception.ExceptionAddress);
     if (exception.ExceptionCode == EXCEPTION_BREAKPOINT && breakpoint_ != 0 &&
         address == breakpoint_) {
-        UniqueHandle thread(OpenThread(THREAD_GET_CONTEXT | THREAD_SET_CONTEXT, FALSE, thread_id));
-        alignas(16) CONTEXT context{};
-        context.ContextFlags = CONTEXT_CONTROL | CONTEXT_INTEGER;
-        if (!thread || !GetThreadContext(thread.get(), &context)) {
-            failure_ = StepFailedWithLastError("Reading the thread that destroys an array");
-            return DBG_EXCEPTION_NOT_HANDLED;
-        }
-        CheckOff(context.Rcx);  // the first argument: the array
-        context.Rip = breakpoint_;
-        context.EFlags |= kTrapFlag;
-        if (!Patch(replaced_) || !SetThreadContext(thread.get(), &context)) {
-            failure_ = StepFailedWithLastError("Stepping over SafeArrayDestroy");
-            return DBG_EXCEPTION_NOT_HANDLED;
-        }
-        stepping_thread_ = thread_id;
-        return DBG_CONTINUE;
+        return OnDestroy(thread_id);
     }
     if (exception.ExceptionCode == EXCEPTION_SINGLE_STEP && thread_id == stepping_thread_) {
         stepping_thread_ = 0;
@@ -146,6 +131,26 @@ DWORD ArrayWatch::OnException(DWORD thread_id, const EXCEPTION_RECORD& exception
         return DBG_CONTINUE;
     }
     return DBG_EXCEPTION_NOT_HANDLED;  // the program's own, handled as without a debugger
+}
+
+DWORD ArrayWatch::OnDestroy(DWORD thread_id) {
+    UniqueHandle thread(OpenThread(THREAD_GET_CONTEXT | THREAD_SET_CONTEXT, FALSE, thread_id));
+    alignas(16) CONTEXT context{};
+    context.ContextFlags = CONTEXT_CONTROL | CONTEXT_INTEGER;
+    if (!thread || !GetThreadContext(thread.get(), &context)) {
+        failure_ = StepFailedWithLastError("Reading the thread that destroys an array");
+        return DBG_EXCEPTION_NOT_HANDLED;
+    }
+    CheckOff(context.Rcx);  // the first argument: the array
+    // The entry's own instruction runs once with the breakpoint out, then traps.
+    context.Rip = breakpoint_;
+    context.EFlags |= kTrapFlag;
+    if (!Patch(replaced_) || !SetThreadContext(thread.get(), &context)) {
+        failure_ = StepFailedWithLastError("Stepping over SafeArrayDestroy");
+        return DBG_EXCEPTION_NOT_HANDLED;
+    }
+    stepping_thread_ = thread_id;
+    return DBG_CONTINUE;
 }
 
 // An array of doubles is known by its elements; any other array is none of the host's.

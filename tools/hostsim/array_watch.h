@@ -35,6 +35,7 @@ private:
     DWORD OnEvent(const DEBUG_EVENT& event);
     void OnLibrary(std::uintptr_t base);
     DWORD OnException(DWORD thread_id, const EXCEPTION_RECORD& exception);
+    DWORD OnDestroy(DWORD thread_id);
     void CheckOff(std::uintptr_t array);
     bool Patch(BYTE instruction);
 

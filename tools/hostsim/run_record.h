@@ -44,13 +44,11 @@ struct RunRecord {
         const ExclusiveScope guard(lock);
         arrays_held.push_back(std::move(elements));
     }
-    // Checks off one held array with these elements; false when none is held.
-    bool ArrayDestroyed(const std::vector<double>& elements) {
+    // Checks off one held array with these elements; an array of the program's own has none.
+    void ArrayDestroyed(const std::vector<double>& elements) {
         const ExclusiveScope guard(lock);
         const auto held = std::find(arrays_held.begin(), arrays_held.end(), elements);
-        if (held == arrays_held.end()) return false;
-        arrays_held.erase(held);
-        return true;
+        if (held != arrays_held.end()) arrays_held.erase(held);
     }
     std::size_t ArraysHeld() {
         const ExclusiveScope guard(lock);
