@@ -28,8 +28,10 @@ DispatchAnswer Dispatch(DeclaredKind declared, std::size_t declared_parameters, 
                         std::size_t argument_count) {
     if (!FlagsOverlap(declared, call)) return {DispatchVerdict::Refuse, refusals::kMemberNotFound};
     if (argument_count == declared_parameters) return {DispatchVerdict::Accept};
-    if (declared == DeclaredKind::PropertyGet && argument_count > declared_parameters) {
-        return {DispatchVerdict::Forward, 0, argument_count - declared_parameters};
+    // Only a property without parameters hands arguments on; one with parameters takes
+    // exactly its own, as a method does.
+    if (declared == DeclaredKind::PropertyGet && declared_parameters == 0) {
+        return {DispatchVerdict::Forward, 0, argument_count};
     }
     return {DispatchVerdict::Refuse, refusals::kBadParameterCount};
 }

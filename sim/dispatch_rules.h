@@ -1,6 +1,6 @@
 // How a host that dispatches through its type library answers a call, before the member runs:
-// the call's flags must overlap the member's declared kind, a method takes exactly its
-// parameters, and a property get given more arguments than it declares hands the extra ones
+// the call's flags must overlap the member's declared kind, a member takes exactly its
+// parameters, except that a property get without parameters, given arguments, hands them all
 // on to its result's default member, with the caller's flags.
 #pragma once
 

@@ -46,7 +46,7 @@ TEST(DispatchRules, KindFlagsAndArgumentCountDecide) {
         {kGet, 1, 3, 0, kRefuse, 0x8002000E, 0},
         {kGet, 0, 3, 1, kForward, 0, 1},
         {kGet, 0, 2, 2, kForward, 0, 2},
-        {kGet, 1, 3, 3, kForward, 0, 2},
+        {kGet, 1, 3, 3, kRefuse, 0x8002000E, 0},  // only a get without parameters hands on
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << (c.declared == kMethod ? "method" : "property get")

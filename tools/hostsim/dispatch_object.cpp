@@ -36,10 +36,14 @@ HRESULT Guarded(Body body) noexcept {
     }
 }
 
-// A failure the host describes travels in EXCEPINFO; one without a description travels as
-// its number alone, so that the caller words it as it words its own.
+// A failure the simulated host reports travels as an automation server raises it: in
+// EXCEPINFO, with the description the host gave, empty included. A refusal of the dispatch
+// rules travels as the bare HRESULT, as ITypeInfo::Invoke returns it. A failure that carries
+// a description is the host's report too: the program keeps such a text as given, and so it
+// reads the same over COM as in the runner on Linux.
 HRESULT ReportFailure(const Failure& failure, EXCEPINFO* exception) {
-    if (failure.description.empty() && FAILED(failure.number)) return failure.number;
+    const bool raised = failure.reported_by_host || !failure.description.empty();
+    if (!raised && FAILED(failure.number)) return failure.number;
     if (exception != nullptr) {
         *exception = EXCEPINFO{};
         exception->scode = failure.number;
@@ -52,9 +56,26 @@ HRESULT ReportFailure(const Failure& failure, EXCEPINFO* exception) {
     return DISP_E_EXCEPTION;
 }
 
+// The flags of a call the host's members can answer: a method call, a property get, or
+// either, as automation controllers send when they do not know which the host declared.
 std::optional<CallKind> KindOf(WORD flags) {
-    if (flags == DISPATCH_PROPERTYGET) return CallKind::PropertyGet;
-    if (flags == DISPATCH_METHOD) return CallKind::Method;
+    switch (flags) {
+        case DISPATCH_METHOD:
+            return CallKind::Method;
+        case DISPATCH_PROPERTYGET:
+            return CallKind::PropertyGet;
+        case DISPATCH_METHOD | DISPATCH_PROPERTYGET:
+            return CallKind::MethodOrPropertyGet;
+        default:
+            return std::nullopt;
+    }
+}
+
+// The one by-reference number the program fills in for the host: the density it asks the
+// model to compute with, the first argument of ComputeProperties.
+std::optional<UINT> HostInput(DISPID member) {
+    constexpr DISPID kComputeProperties = 36;
+    if (member == kComputeProperties) return 1;
     return std::nullopt;
 }
 
@@ -146,17 +167,21 @@ HRESULT DispatchObject::Call(DISPID member, WORD flags, DISPPARAMS& parameters, 
     const auto kind = KindOf(flags);
     if (!kind) {
         record_.AddViolation(label + ": call flags " + std::to_string(flags) +
-                             ", neither a property get nor a method call");
+                             ", neither a method call nor a property get");
         return DISP_E_MEMBERNOTFOUND;
     }
     if (parameters.cNamedArgs != 0) {
         record_.AddViolation(label + ": named arguments");
         return DISP_E_NONAMEDARGS;
     }
-    ReceivedArguments arguments(parameters);
+    ReceivedArguments arguments(parameters, HostInput(member));
+    const auto add_violation = [&](const ReceivedArguments::Problem& problem) {
+        record_.AddViolation(label + ": argument " + std::to_string(problem.position) + " is " +
+                             problem.description);
+    };
+    for (const auto& unclean : arguments.unclean()) add_violation(unclean);
     if (const auto& refusal = arguments.refusal()) {
-        record_.AddViolation(label + ": argument " + std::to_string(refusal->position) + " is " +
-                             refusal->description);
+        add_violation(*refusal);
         // The caller counts the argument in error from the end of its array.
         if (argument_error != nullptr) *argument_error = parameters.cArgs - refusal->position;
         return DISP_E_TYPEMISMATCH;
@@ -166,7 +191,7 @@ HRESULT DispatchObject::Call(DISPID member, WORD flags, DISPPARAMS& parameters, 
         const ExclusiveScope guard(record_.lock);
         return object_->Invoke(member, *kind, arguments.values());
     }();
-    const HRESULT handed_back = arguments.HandBack();
+    const HRESULT handed_back = arguments.HandBack(record_);
     if (!outcome) return ReportFailure(outcome.failure(), exception);
     if (FAILED(handed_back)) return handed_back;
     return PlaceResult(std::move(outcome.value()), result);

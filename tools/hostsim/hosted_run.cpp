@@ -67,12 +67,14 @@ HostedOutcome RunHosted(sim::SimulatedHost& host, RunRecord& record, RunSettings
     if (auto failure = ServeRunningApplication(host, record, class_name.clsid(), running)) {
         return {failure};
     }
-    ProgramProcess program;
+    ProgramProcess program(record);
     if (auto failure = program.Start(settings.program)) return {failure};
     HostedOutcome outcome{ProgramEnded(program, settings, record)};
+    if (!outcome.failure) outcome.failure = program.WatchFailure();
     ServeMessagesFor(kSettleMs);
     running.Revoke();  // the table's reference is ours, not the program's
-    outcome.held_references = host.HeldReferences();
+    // The arrays the program still holds are host references it left held, as on Linux.
+    outcome.held_references = host.HeldReferences() + record.ArraysHeld();
     return outcome;
 }
 

@@ -21,7 +21,8 @@ struct RunSettings {
 struct HostedOutcome {
     std::optional<std::string> failure;  // why the run could not be made
     // Counted once the program has ended, before this side leaves its apartment: leaving it
-    // disconnects every object and so would release whatever the program left held.
+    // disconnects every object and so would release whatever the program left held. The
+    // arrays the program never destroyed count among them.
     std::size_t held_references = 0;
 };
 

@@ -2,10 +2,6 @@
 // COM calls through while it waits.
 #include "tools/hostsim/program_process.h"
 
-#include <vector>
-
-#include "tools/hostsim/step_failure.h"
-
 namespace tolvane::hostsim {
 
 namespace {
@@ -35,16 +31,8 @@ bool WaitUntil(HANDLE handle, ULONGLONG deadline) {
 }  // namespace
 
 std::optional<std::string> ProgramProcess::Start(const std::wstring& program) {
-    std::wstring command = L"\"" + program + L"\"";
-    std::vector<wchar_t> command_line(command.begin(), command.end());
-    command_line.push_back(L'\0');
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
     PROCESS_INFORMATION started{};
-    if (!CreateProcessW(program.c_str(), command_line.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                        nullptr, &startup, &started)) {
-        return StepFailedWithLastError("Starting the program");
-    }
+    if (auto failure = watch_.Start(program, started)) return failure;
     UniqueHandle thread(started.hThread);
     process_.reset(started.hProcess);
     id_ = started.dwProcessId;

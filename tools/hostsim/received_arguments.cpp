@@ -19,29 +19,44 @@ std::string TypeCodeText(VARTYPE type) {
     std::snprintf(text, sizeof text, "0x%04X", static_cast<unsigned>(type));
     return text;
 }
-// A SAFEARRAY of the host's doubles; zeros where the array does not show its elements.
-UniqueSafeArray CopyOf(const automation::HostArray& placed) {
-    const auto size = static_cast<ULONG>(placed.size());
-    UniqueSafeArray array(SafeArrayCreateVector(VT_R8, 0, size));
-    const auto* simulated = dynamic_cast<const sim::SimulatedArray*>(&placed);
-    if (!array || simulated == nullptr || size == 0) return array;
-    double* elements = nullptr;
-    if (FAILED(SafeArrayAccessData(array.get(), reinterpret_cast<void**>(&elements)))) {
+// The elements of an array the host placed; zeros where the array does not show them.
+std::vector<double> ElementsOf(const automation::HostArray& placed) {
+    if (const auto* simulated = dynamic_cast<const sim::SimulatedArray*>(&placed)) {
+        return simulated->values();
+    }
+    return std::vector<double>(placed.size());
+}
+
+// A SAFEARRAY of doubles holding the elements.
+UniqueSafeArray ArrayOf(const std::vector<double>& elements) {
+    UniqueSafeArray array(SafeArrayCreateVector(VT_R8, 0, static_cast<ULONG>(elements.size())));
+    if (!array || elements.empty()) return array;
+    double* data = nullptr;
+    if (FAILED(SafeArrayAccessData(array.get(), reinterpret_cast<void**>(&data)))) {
         return UniqueSafeArray();
     }
-    std::copy(simulated->values().begin(), simulated->values().end(), elements);
+    std::copy(elements.begin(), elements.end(), data);
     SafeArrayUnaccessData(array.get());
     return array;
 }
 
 }  // namespace
 
-ReceivedArguments::ReceivedArguments(DISPPARAMS& parameters) {
+ReceivedArguments::ReceivedArguments(DISPPARAMS& parameters, std::optional<UINT> host_input)
+    : host_input_(host_input) {
     const UINT count = parameters.cArgs;
     values_.reserve(count);
     for (UINT position = 1; position <= count && !refusal_; ++position) {
         values_.push_back(Read(parameters.rgvarg[count - position], position));
     }
+}
+
+void ReceivedArguments::CheckFresh(double value, UINT position, const char* what) {
+    if (value == 0 || position == host_input_) return;
+    char held[32];
+    std::snprintf(held, sizeof held, "%.17g", value);
+    unclean_.push_back(
+        {position, std::string(what) + " by reference holding " + held + " on entry, not 0"});
 }
 
 Value ReceivedArguments::Read(VARIANT& variant, UINT position) {
@@ -50,37 +65,41 @@ Value ReceivedArguments::Read(VARIANT& variant, UINT position) {
         case VT_BYREF | VT_I4: {
             IntegerSlot& slot = integers_.emplace_back(IntegerSlot{V_I4REF(&variant), 0});
             slot.local = static_cast<std::int32_t>(*slot.caller);
+            CheckFresh(slot.local, position, "a 32-bit integer");
             return Value(&slot.local);
         }
         case VT_BYREF | VT_R8:
+            CheckFresh(*V_R8REF(&variant), position, "a double");
             return Value(V_R8REF(&variant));
         case VT_BYREF | VT_ARRAY | VT_R8:
             if (*V_ARRAYREF(&variant) != nullptr) {
-                refusal_ = Refusal{position,
+                refusal_ = Problem{position,
                                    "an array of doubles by reference that is not "
                                    "empty on entry"};
                 return Value();
             }
             return Value(&arrays_.emplace_back(ArraySlot{V_ARRAYREF(&variant), nullptr}).local);
         default:
-            refusal_ = Refusal{position, "type code " + TypeCodeText(V_VT(&variant)) +
+            refusal_ = Problem{position, "type code " + TypeCodeText(V_VT(&variant)) +
                                              ", which no host parameter has"};
             return Value();
     }
 }
 
-HRESULT ReceivedArguments::HandBack() {
+HRESULT ReceivedArguments::HandBack(RunRecord& record) {
     for (IntegerSlot& slot : integers_) *slot.caller = slot.local;
     HRESULT result = S_OK;
     for (ArraySlot& slot : arrays_) {
         if (!slot.local) continue;
-        UniqueSafeArray array = CopyOf(*slot.local);
+        std::vector<double> elements = ElementsOf(*slot.local);
+        UniqueSafeArray array = ArrayOf(elements);
         slot.local.reset();  // the caller receives a copy of its own
         if (!array) {
             result = E_OUTOFMEMORY;
             continue;
         }
         *slot.caller = array.release();
+        record.ArrayHanded(std::move(elements));
     }
     return result;
 }

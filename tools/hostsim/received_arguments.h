@@ -11,27 +11,34 @@
 #include <vector>
 
 #include "host/automation/value.h"
+#include "tools/hostsim/run_record.h"
 
 namespace tolvane::hostsim {
 
 class ReceivedArguments {
 public:
-    // Reads every argument; a type code that no host parameter has makes it fail.
-    explicit ReceivedArguments(DISPPARAMS& parameters);
+    // Reads every argument; a type code that no host parameter has makes it fail. The host
+    // writes every by-reference variable but the one at `host_input` (from 1), which it reads.
+    ReceivedArguments(DISPPARAMS& parameters, std::optional<UINT> host_input);
     ReceivedArguments(const ReceivedArguments&) = delete;
     ReceivedArguments& operator=(const ReceivedArguments&) = delete;
 
-    // The position (from 1) and description of the first argument that could not be read.
-    struct Refusal {
+    // An argument at a position (from 1) and what is wrong with it.
+    struct Problem {
         UINT position;
         std::string description;
     };
-    const std::optional<Refusal>& refusal() const { return refusal_; }
+    // The first argument that could not be read: the call is refused.
+    const std::optional<Problem>& refusal() const { return refusal_; }
+    // By-reference numbers for the host to write that arrived holding a value: the call goes
+    // on, but a program that hands over fresh variables never sends one.
+    const std::vector<Problem>& unclean() const { return unclean_; }
 
     const std::vector<automation::Value>& values() const { return values_; }
 
-    // After the call: integers and arrays the host wrote go back into the caller's variants.
-    HRESULT HandBack();
+    // After the call: integers and arrays the host wrote go back into the caller's variants,
+    // each array counted as held by the program until it destroys it.
+    HRESULT HandBack(RunRecord& record);
 
 private:
     // A 32-bit integer by reference is a LONG in the variant and an int32_t to the host.
@@ -45,11 +52,14 @@ private:
     };
 
     automation::Value Read(VARIANT& variant, UINT position);
+    void CheckFresh(double value, UINT position, const char* what);
 
+    std::optional<UINT> host_input_;
     std::deque<IntegerSlot> integers_;  // deques: the values point into these slots
     std::deque<ArraySlot> arrays_;
     std::vector<automation::Value> values_;
-    std::optional<Refusal> refusal_;
+    std::optional<Problem> refusal_;
+    std::vector<Problem> unclean_;
 };
 
 }  // namespace tolvane::hostsim

@@ -1,9 +1,11 @@
-// What one run records from both of its threads: the host's computations arrive with COM calls
-// on the main thread, the dialogs from the driver thread. One lock guards all of it.
+// What one run records from its threads: the host's computations arrive with COM calls on the
+// main thread, the dialogs from the driver thread, the program's destroyed arrays from the
+// thread that watches its process. One lock guards all of it.
 #pragma once
 
 #include <windows.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -30,9 +32,27 @@ struct RunRecord {
     // such as a type code no host value has.
     std::vector<std::string> violations;
 
+    // The arrays placed in the program's by-reference slots that it has not destroyed yet,
+    // each by its elements: across processes the program holds copies, known by content only.
+    std::vector<std::vector<double>> arrays_held;
+
     void AddViolation(std::string violation) {
         const ExclusiveScope guard(lock);
         violations.push_back(std::move(violation));
+    }
+    void ArrayHanded(std::vector<double> elements) {
+        const ExclusiveScope guard(lock);
+        arrays_held.push_back(std::move(elements));
+    }
+    // Checks off one held array with these elements; an array of the program's own has none.
+    void ArrayDestroyed(const std::vector<double>& elements) {
+        const ExclusiveScope guard(lock);
+        const auto held = std::find(arrays_held.begin(), arrays_held.end(), elements);
+        if (held != arrays_held.end()) arrays_held.erase(held);
+    }
+    std::size_t ArraysHeld() {
+        const ExclusiveScope guard(lock);
+        return arrays_held.size();
     }
 };
 

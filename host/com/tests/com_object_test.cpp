@@ -66,12 +66,21 @@ TEST_F(ComObjectTest, PassesArgumentsLastFirstWithTheirExactTypeCodes) {
     EXPECT_TRUE(call.argument_error_slot);
 }
 
+// Each call kind arrives as its dispatch flags; the host link sends every call as either.
 TEST_F(ComObjectTest, CallKindChoosesTheDispatchFlags) {
-    ASSERT_TRUE(object().Invoke(76, CallKind::PropertyGet, {}));
-    ASSERT_TRUE(object().Invoke(36, CallKind::Method, {}));
-    EXPECT_EQ(host_->calls()[0].flags, DISPATCH_PROPERTYGET);
-    EXPECT_EQ(host_->calls()[1].flags, DISPATCH_METHOD);
-    EXPECT_TRUE(host_->calls()[0].types.empty());
+    const struct {
+        CallKind kind;
+        WORD flags;
+    } cases[] = {
+        {CallKind::Method, DISPATCH_METHOD},
+        {CallKind::PropertyGet, DISPATCH_PROPERTYGET},
+        {CallKind::MethodOrPropertyGet, DISPATCH_METHOD | DISPATCH_PROPERTYGET},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(object().Invoke(76, c.kind, {}));
+        EXPECT_EQ(host_->calls().back().flags, c.flags);
+        EXPECT_TRUE(host_->calls().back().types.empty());
+    }
 }
 
 // What the host writes into by-reference arguments reaches the caller's variables, and an
@@ -116,37 +125,54 @@ HRESULT STDAPICALLTYPE DeferredDescription(EXCEPINFO* exception) {
     return S_OK;
 }
 
+// A raised exception is the host's own report, kept as it came, an empty description
+// included; any other failing HRESULT is the runtime's, for the program to word.
 TEST_F(ComObjectTest, FailuresCarryTheHostsNumberAndDescription) {
     struct Case {
         const char* name;
         RecordingDispatch::Answer answer;
         std::int32_t number;
         std::string description;
+        bool reported_by_host;
     };
     const Case cases[] = {
         {"exception with scode",
          [](DISPPARAMS&, VARIANT*, EXCEPINFO* e) {
              return RaiseException(e, E_FAIL, 0, L"Die Datei wurde nicht gefunden.");
          },
-         static_cast<std::int32_t>(E_FAIL), "Die Datei wurde nicht gefunden."},
+         static_cast<std::int32_t>(0x80004005), "Die Datei wurde nicht gefunden.", true},
         {"exception with its own code",
          [](DISPPARAMS&, VARIANT*, EXCEPINFO* e) { return RaiseException(e, 0, 1001, L"Busy"); },
-         static_cast<std::int32_t>(0x800403E9), "Busy"},
+         static_cast<std::int32_t>(0x800403E9), "Busy", true},
         {"exception filled in on demand",
          [](DISPPARAMS&, VARIANT*, EXCEPINFO* e) {
              e->pfnDeferredFillIn = &DeferredDescription;
              return DISP_E_EXCEPTION;
          },
-         static_cast<std::int32_t>(E_ACCESSDENIED), "Zugriff verweigert"},
+         static_cast<std::int32_t>(0x80070005), "Zugriff verweigert", true},
+        {"exception with an empty description",
+         [](DISPPARAMS&, VARIANT*, EXCEPINFO* e) { return RaiseException(e, E_FAIL, 0, L""); },
+         static_cast<std::int32_t>(0x80004005), "", true},
+        {"exception without any description",
+         [](DISPPARAMS&, VARIANT*, EXCEPINFO* e) {
+             e->scode = E_FAIL;
+             return DISP_E_EXCEPTION;
+         },
+         static_cast<std::int32_t>(0x80004005), "", true},
         {"plain failure", [](DISPPARAMS&, VARIANT*, EXCEPINFO*) { return DISP_E_MEMBERNOTFOUND; },
-         static_cast<std::int32_t>(DISP_E_MEMBERNOTFOUND), ""},
+         static_cast<std::int32_t>(0x80020003), "", false},
+        {"the host's process gone",
+         [](DISPPARAMS&, VARIANT*, EXCEPINFO*) { return RPC_E_DISCONNECTED; },
+         static_cast<std::int32_t>(0x80010108), "", false},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         host_->answer = c.answer;
-        const auto result = object().Invoke(36, CallKind::Method, {});
-        ASSERT_FALSE(result) << c.name;
-        EXPECT_EQ(result.failure().number, c.number) << c.name;
-        EXPECT_EQ(result.failure().description, c.description) << c.name;
+        const auto result = object().Invoke(36, CallKind::MethodOrPropertyGet, {});
+        ASSERT_FALSE(result);
+        EXPECT_EQ(result.failure().number, c.number);
+        EXPECT_EQ(result.failure().description, c.description);
+        EXPECT_EQ(result.failure().reported_by_host, c.reported_by_host);
     }
 }
 
@@ -226,6 +252,22 @@ TEST_F(ComObjectTest, ResultsBecomeTheCoresValues) {
              ASSERT_EQ(v.type(), VarType::Object);
              EXPECT_FALSE(v.as<ObjectRef>());
          }},
+        // Types the core never reads are kept by their type code, so that a result the
+        // program discards cannot fail its call.
+        {"null", [](VARIANT* r) { V_VT(r) = VT_NULL; },
+         [](const Value& v) { EXPECT_EQ(static_cast<int>(v.type()), 1); }},
+        {"date",
+         [](VARIANT* r) {
+             V_VT(r) = VT_DATE;
+             V_DATE(r) = 45000.5;
+         },
+         [](const Value& v) { EXPECT_EQ(static_cast<int>(v.type()), 7); }},
+        {"error code",
+         [](VARIANT* r) {
+             V_VT(r) = VT_ERROR;
+             V_ERROR(r) = DISP_E_PARAMNOTFOUND;
+         },
+         [](const Value& v) { EXPECT_EQ(static_cast<int>(v.type()), 10); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -236,31 +278,38 @@ TEST_F(ComObjectTest, ResultsBecomeTheCoresValues) {
     }
 }
 
-TEST_F(ComObjectTest, AResultOfAnotherKindIsATypeMismatch) {
-    host_->answer = Returning([](VARIANT* r) { V_VT(r) = VT_NULL; });
-    const auto result = object().Invoke(0, CallKind::PropertyGet, {});
-    ASSERT_FALSE(result);
-    EXPECT_EQ(result.failure().number, automation::failure_numbers::kTypeMismatch);
-}
-
 // An object returned by the host is usable, and releasing it releases the host's reference.
+// An automation interface is taken as it comes, with one reference of ours; a bare IUnknown
+// is first asked for its IDispatch.
 TEST_F(ComObjectTest, AnObjectResultIsCalledThroughAndReleased) {
-    const ComPtr<RecordingDispatch> child = RecordingDispatch::Create();
-    host_->answer = Returning([&child](VARIANT* r) {
-        V_VT(r) = VT_DISPATCH;
-        V_DISPATCH(r) = child.Get();
-        child->AddRef();
-    });
-    {
-        auto result = object().Invoke(16390, CallKind::PropertyGet, {});
-        ASSERT_TRUE(result);
-        const ObjectRef& list = result.value().as<ObjectRef>();
-        ASSERT_TRUE(list);
-        ASSERT_TRUE(list->Invoke(3, CallKind::PropertyGet, {}));
-        EXPECT_EQ(child->calls().size(), 1u);
-        EXPECT_GT(child->references(), 1);
+    const struct {
+        const char* name;
+        VARTYPE type;
+        std::vector<IID> asked;
+    } cases[] = {
+        {"IDispatch", VT_DISPATCH, {}},
+        {"IUnknown", VT_UNKNOWN, {IID_IDispatch}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ComPtr<RecordingDispatch> child = RecordingDispatch::Create();
+        host_->answer = Returning([&child, &c](VARIANT* r) {
+            V_VT(r) = c.type;
+            V_UNKNOWN(r) = child.Get();  // the same slot as an IDispatch's
+            child->AddRef();
+        });
+        {
+            auto result = object().Invoke(16390, CallKind::MethodOrPropertyGet, {});
+            ASSERT_TRUE(result);
+            const ObjectRef& list = result.value().as<ObjectRef>();
+            ASSERT_TRUE(list);
+            EXPECT_EQ(child->references(), 2) << "the test's and the result's";
+            EXPECT_EQ(child->asked_interfaces(), c.asked);
+            ASSERT_TRUE(list->Invoke(3, CallKind::MethodOrPropertyGet, {}));
+            EXPECT_EQ(child->calls().size(), 1u);
+        }
+        EXPECT_EQ(child->references(), 1);
     }
-    EXPECT_EQ(child->references(), 1);
 }
 
 TEST_F(ComObjectTest, MemberIdsAreAskedForByTheirUnicodeName) {

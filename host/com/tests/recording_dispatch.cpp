@@ -8,6 +8,7 @@ Microsoft::WRL::ComPtr<RecordingDispatch> RecordingDispatch::Create() {
 }
 
 HRESULT RecordingDispatch::QueryInterface(REFIID iid, void** object) {
+    asked_interfaces_.push_back(iid);
     if (owner != nullptr && (iid == IID_IUnknown || iid == IID_IDispatch)) {
         return owner->QueryInterface(iid, object);
     }

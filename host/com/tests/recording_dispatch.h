@@ -41,6 +41,8 @@ public:
 
     const std::vector<RecordedCall>& calls() const { return calls_; }
     const std::vector<std::wstring>& asked_names() const { return asked_names_; }
+    // Every interface asked for, in order, IUnknown and IDispatch included.
+    const std::vector<IID>& asked_interfaces() const { return asked_interfaces_; }
     LONG references() const { return references_; }
 
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override;
@@ -61,6 +63,7 @@ private:
     LONG references_ = 0;  // the first ComPtr takes the first reference
     std::vector<RecordedCall> calls_;
     std::vector<std::wstring> asked_names_;
+    std::vector<IID> asked_interfaces_;
 };
 
 }  // namespace tolvane::com::testing

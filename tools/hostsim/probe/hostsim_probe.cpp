@@ -1,6 +1,7 @@
 // hostsim_probe.exe: a deliberately faulty automation client, so that the tests can show that
-// hostsim catches what a faulty program does: leaked references and calls that break the
-// host's contract. HOSTSIM_PROBE_FAULT names the fault; without it the probe behaves.
+// hostsim catches what a faulty program does: leaked references and arrays, and calls that
+// break the host's contract. HOSTSIM_PROBE_FAULT names the fault; without it the probe
+// behaves, reading the active document's user-defined properties as the program does.
 #include <windows.h>
 #include <wrl/client.h>
 
@@ -14,9 +15,12 @@
 namespace {
 
 using Microsoft::WRL::ComPtr;
+using tolvane::com::UniqueSafeArray;
 using tolvane::com::UniqueVariant;
 
-enum class Fault { None, Leak, Flags, TypeCode };
+enum class Fault { None, Leak, Flags, TypeCode, ArrayLeak, NonzeroByReference };
+
+constexpr WORD kMethodOrPropertyGet = DISPATCH_METHOD | DISPATCH_PROPERTYGET;
 
 // The application as the program takes it: by class name, then as the application interface.
 ComPtr<IDispatch> Application() {
@@ -31,13 +35,49 @@ ComPtr<IDispatch> Application() {
     return application;
 }
 
-HRESULT Call(IDispatch& target, DISPID member, WORD flags, VARIANT* arguments, UINT count) {
+HRESULT Call(IDispatch& target, DISPID member, WORD flags, VARIANT* arguments, UINT count,
+             UniqueVariant& result) {
     DISPPARAMS parameters{arguments, nullptr, count, 0};
-    UniqueVariant result;
     tolvane::com::UniqueExcepInfo exception;
     UINT argument_error = 0;
     return target.Invoke(member, IID_NULL, LOCALE_USER_DEFAULT, flags, &parameters, &result,
                          &exception, &argument_error);
+}
+
+HRESULT Call(IDispatch& target, DISPID member, WORD flags, VARIANT* arguments, UINT count) {
+    UniqueVariant result;
+    return Call(target, member, flags, arguments, count, result);
+}
+
+// The variables of a reading of user-defined properties: three doubles, then six arrays.
+struct UserProperties {
+    double numbers[3] = {};
+    UniqueSafeArray arrays[6];
+};
+
+// GetUserPhysicalProperties of the active document, into the variables given.
+HRESULT ReadUserProperties(IDispatch& application, UserProperties& into) {
+    constexpr DISPID kActiveDocument = 2;
+    UniqueVariant document;
+    HRESULT result = Call(application, kActiveDocument, kMethodOrPropertyGet, nullptr, 0, document);
+    if (FAILED(result)) return result;
+    if (V_VT(&document) != VT_DISPATCH || V_DISPATCH(&document) == nullptr) return E_NOINTERFACE;
+    IDispatch& target = *V_DISPATCH(&document);
+    LPOLESTR names[] = {const_cast<LPOLESTR>(L"GetUserPhysicalProperties")};
+    DISPID member = DISPID_UNKNOWN;
+    result = target.GetIDsOfNames(IID_NULL, names, 1, LOCALE_USER_DEFAULT, &member);
+    if (FAILED(result)) return result;
+    // The last parameter comes first; plain pointers: the variables stay the caller's.
+    VARIANT arguments[9];
+    for (int at = 0; at < 6; ++at) {
+        V_VT(&arguments[at]) = VT_BYREF | VT_ARRAY | VT_R8;
+        V_ARRAYREF(&arguments[at]) = into.arrays[5 - at].put();
+    }
+    for (int at = 0; at < 3; ++at) {
+        V_VT(&arguments[6 + at]) = VT_BYREF | VT_R8;
+        V_R8REF(&arguments[6 + at]) = &into.numbers[2 - at];
+    }
+    return Call(target, member, kMethodOrPropertyGet, arguments, 9);
 }
 
 int Probe(Fault fault) {
@@ -46,16 +86,20 @@ int Probe(Fault fault) {
     ComPtr<IDispatch> application = Application();
     if (!application) return 1;
     switch (fault) {
-        case Fault::None:
-            return FAILED(Call(*application.Get(), kActiveKind, DISPATCH_PROPERTYGET, nullptr, 0));
+        case Fault::None: {
+            UserProperties read;
+            return FAILED(
+                       Call(*application.Get(), kActiveKind, kMethodOrPropertyGet, nullptr, 0)) ||
+                   FAILED(ReadUserProperties(*application.Get(), read));
+        }
         case Fault::Leak:
             // Leaving the apartment would release the reference for us: end before that.
             application.Detach();
             TerminateProcess(GetCurrentProcess(), 0);
             return 0;
         case Fault::Flags:
-            Call(*application.Get(), kActiveKind, DISPATCH_METHOD | DISPATCH_PROPERTYGET, nullptr,
-                 0);
+            // A property put: the host's members are only ever read or called.
+            Call(*application.Get(), kActiveKind, DISPATCH_PROPERTYPUT, nullptr, 0);
             return 0;
         case Fault::TypeCode: {
             short index = 1;
@@ -65,6 +109,17 @@ int Probe(Fault fault) {
             V_I2REF(&argument) = &index;
             Call(*application.Get(), kActiveKind, DISPATCH_PROPERTYGET, &argument, 1);
             return 0;
+        }
+        case Fault::ArrayLeak: {
+            UserProperties read;
+            const HRESULT result = ReadUserProperties(*application.Get(), read);
+            for (UniqueSafeArray& array : read.arrays) array.release();  // never destroyed
+            return FAILED(result);
+        }
+        case Fault::NonzeroByReference: {
+            UserProperties read;
+            read.numbers[1] = 1.5;  // a left-over value where the host writes
+            return FAILED(ReadUserProperties(*application.Get(), read));
         }
     }
     return 1;
@@ -81,7 +136,9 @@ int wmain() {
     } kFaults[] = {{L"none", Fault::None},
                    {L"leak", Fault::Leak},
                    {L"flags", Fault::Flags},
-                   {L"type-code", Fault::TypeCode}};
+                   {L"type-code", Fault::TypeCode},
+                   {L"array-leak", Fault::ArrayLeak},
+                   {L"nonzero-by-reference", Fault::NonzeroByReference}};
     for (const auto& known : kFaults) {
         if (std::wcscmp(name, known.name) == 0) return Probe(known.fault);
     }
