@@ -8,8 +8,10 @@
 namespace tolvane::hostsim {
 
 inline constexpr char kUsage[] =
-    "usage: hostsim [--edition english|german] [--program PATH] [--transcript FILE] [--check]\n"
-    "               [--pictures DIR] [--timeout SECONDS] SCENARIO.json\n"
+    "usage: hostsim [--edition english|german] [--declarations Item=method|property,"
+    "Models=indexed|collection]\n"
+    "               [--program PATH] [--transcript FILE] [--check] [--pictures DIR]\n"
+    "               [--timeout SECONDS] SCENARIO.json\n"
     "Serves the scenario's host over COM, runs the program, answers its dialogs and writes\n"
     "the transcript. The program is Tolvane.exe (english) or Tolvane_ohne.exe (german) next\n"
     "to hostsim.exe unless --program names one. --pictures saves a PNG of every dialog.\n"

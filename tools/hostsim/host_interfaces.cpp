@@ -4,22 +4,22 @@
 #include <algorithm>
 #include <cstring>
 
-#include "host/interface_ids.h"
+#include "platform/win32/wide_text.h"
+#include "sim/host_declarations.h"
 
 namespace tolvane::hostsim {
 
-namespace ids = host::interface_ids;
-
+// The simulated host's own declarations name the interfaces and give their ids; which way a
+// scenario declares the members changes neither.
 const std::vector<HostInterface>& HostInterfaces() {
-    static const std::vector<HostInterface> interfaces = {
-        {L"Application", ids::kApplication},
-        {L"AssemblyDocument", ids::kAssemblyDocument},
-        {L"Occurrences", ids::kOccurrences},
-        {L"Occurrence", ids::kOccurrence},
-        {L"SubOccurrences", ids::kSubOccurrences},
-        {L"SubOccurrence", ids::kSubOccurrence},
-        {L"Model", ids::kModel},
-    };
+    static const std::vector<HostInterface> interfaces = [] {
+        const sim::HostDeclarations declarations{sim::DeclarationChoices{}};
+        std::vector<HostInterface> described;
+        for (const auto& declared : declarations.Interfaces()) {
+            described.push_back({win32::Widen(declared.name), declared.id});
+        }
+        return described;
+    }();
     return interfaces;
 }
 

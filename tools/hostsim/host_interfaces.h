@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include <string>
 #include <vector>
 
 #include "host/automation/interface_id.h"
@@ -10,7 +11,7 @@
 namespace tolvane::hostsim {
 
 struct HostInterface {
-    const wchar_t* name;
+    std::wstring name;
     automation::InterfaceId id;
 };
 

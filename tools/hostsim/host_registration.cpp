@@ -1,8 +1,8 @@
 // The host's class name and running object, as an installed and started host would leave them.
 #include "tools/hostsim/host_registration.h"
 
-#include "host/interface_ids.h"
 #include "platform/win32/wide_text.h"
+#include "sim/host_declarations.h"
 #include "tools/hostsim/step_failure.h"
 #include "tools/hostsim/win32_owners.h"
 
@@ -20,7 +20,7 @@ std::wstring ClsidText() {
     return text;
 }
 
-std::wstring ClassNameKey() { return win32::Widen(host::kHostClassName); }
+std::wstring ClassNameKey() { return win32::Widen(sim::kHostClassName); }
 
 std::wstring ClsidKey() { return L"CLSID\\" + ClsidText(); }
 
@@ -53,7 +53,7 @@ std::optional<std::string> ClassNameRegistration::Register() {
     if (auto failure = WriteDefaultValue(ClassNameKey() + L"\\CLSID", ClsidText())) {
         return failure;
     }
-    return WriteDefaultValue(ClsidKey() + L"\\ProgID", win32::Widen(host::kHostClassName));
+    return WriteDefaultValue(ClsidKey() + L"\\ProgID", win32::Widen(sim::kHostClassName));
 }
 
 const CLSID& ClassNameRegistration::clsid() const { return kSimulatedHostClsid; }

@@ -5,8 +5,8 @@
 #include <wrl/client.h>
 
 #include "host/com/apartment.h"
-#include "host/interface_ids.h"
 #include "platform/win32/wide_text.h"
+#include "sim/host_declarations.h"
 #include "tools/hostsim/dispatch_object.h"
 #include "tools/hostsim/host_registration.h"
 #include "tools/hostsim/program_process.h"
@@ -34,7 +34,7 @@ std::wstring TypeLibraryPath() {
 std::optional<std::string> ServeRunningApplication(sim::SimulatedHost& host, RunRecord& record,
                                                    const CLSID& clsid,
                                                    ActiveObjectRegistration& registration) {
-    auto found = host.RunningObjects().Find(host::kHostClassName);
+    auto found = host.RunningObjects().Find(sim::kHostClassName);
     if (!found || !found.value()) return std::nullopt;
     const ComPtr<IDispatch> application = DispatchObject::Wrap(std::move(found.value()), record);
     return registration.Register(*application.Get(), clsid);

@@ -22,7 +22,7 @@ constexpr WORD kMinorVersion = 0;
 HRESULT AddDispinterface(ICreateTypeLib2& library, ITypeInfo& dispatch,
                          const HostInterface& host_interface) {
     ComPtr<ICreateTypeInfo> info;
-    HRESULT result = library.CreateTypeInfo(const_cast<LPOLESTR>(host_interface.name),
+    HRESULT result = library.CreateTypeInfo(const_cast<LPOLESTR>(host_interface.name.c_str()),
                                             TKIND_DISPATCH, info.GetAddressOf());
     if (FAILED(result)) return result;
     const GUID id = ToGuid(host_interface.id);

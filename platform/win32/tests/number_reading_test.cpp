@@ -22,7 +22,12 @@ constexpr wchar_t kWideCaption[] = L"Physical Properties";
 // What a user can enter into an entry field; the longer entries of the tables are the core's.
 constexpr std::size_t kEntryFieldLimit = 30000;
 
-const automation::Wording kWording{"", "", "", "", "out of range", "", "not a number", ""};
+const automation::Wording kWording = [] {
+    automation::Wording wording;
+    wording.OutOfRange = "out of range";
+    wording.NotANumber = "not a number";
+    return wording;
+}();
 
 std::string UserLocaleName() {
     wchar_t name[LOCALE_NAME_MAX_LENGTH] = {};

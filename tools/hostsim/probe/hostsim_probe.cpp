@@ -9,8 +9,6 @@
 
 #include "host/com/apartment.h"
 #include "host/com/resource_owners.h"
-#include "host/interface_ids.h"
-#include "tools/hostsim/host_interfaces.h"
 
 namespace {
 
@@ -29,7 +27,9 @@ ComPtr<IDispatch> Application() {
     ComPtr<IDispatch> application;
     if (SUCCEEDED(CLSIDFromProgID(L"SolidEdge.Application", &clsid)) &&
         SUCCEEDED(GetActiveObject(clsid, nullptr, running.GetAddressOf()))) {
-        const GUID iid = tolvane::hostsim::ToGuid(tolvane::host::interface_ids::kApplication);
+        // The application's interface, as a client of the host knows it.
+        constexpr GUID iid = {
+            0xDED89DB0, 0x45B6, 0x11CE, {0xB3, 0x07, 0x08, 0x00, 0x36, 0x3A, 0x1E, 0x02}};
         running->QueryInterface(iid, reinterpret_cast<void**>(application.GetAddressOf()));
     }
     return application;
