@@ -1,15 +1,15 @@
 // The platform on Windows: message boxes, the density prompt and number reading.
 #pragma once
 
-#include "host/automation/wording.h"
+#include "edition/edition_profile.h"
 #include "platform/platform.h"
 
 namespace tolvane::win32 {
 
 class Win32Platform final : public platform::Platform {
 public:
-    // The wording of the edition, for the failures of number reading.
-    explicit Win32Platform(const automation::Wording& wording) : wording_(wording) {}
+    // The edition gives the prompt's button labels and the wording of number reading's failures.
+    explicit Win32Platform(const edition::EditionProfile& profile) : profile_(profile) {}
 
     automation::Status ShowNotice(const std::string& text, platform::NoticeKind kind,
                                   const std::string& caption) override;
@@ -18,7 +18,7 @@ public:
     automation::Outcome<double> ParseNumber(const std::string& text) override;
 
 private:
-    const automation::Wording& wording_;
+    const edition::EditionProfile& profile_;
 };
 
 }  // namespace tolvane::win32
