@@ -2,8 +2,9 @@
 # bytes from the same files:
 # - the product code follows from the upgrade code and the version: each version is a product
 #   of its own, which a major upgrade replaces, and every build of one version the same one;
-# - the package code follows from all that is packed, since Windows Installer takes packages
-#   with one code for the same; wixl draws one at random, msibuild puts this one in its place;
+# - the package code follows from all that is packed, since Windows Installer takes two
+#   packages with one code for the same package; wixl draws one at random, and msibuild puts
+#   this one in its place;
 # - the database's and the cabinet's times are the source date: wixl and msibuild run on a
 #   clock stopped at it (faketime), in UTC.
 # The programs' file versions go into the file table, which wixl leaves empty, so that Windows
