@@ -18,7 +18,7 @@ int RunProgram(const edition::EditionProfile& profile) noexcept {
         const com::MessageFilterRegistration busy_host_filter;
         com::ComRunningObjects running_objects;
         host::HostLink link(running_objects, profile.AutomationWording);
-        win32::Win32Platform platform;
+        win32::Win32Platform platform(profile);
         updater::Module1(link, platform, profile).Main();
     } catch (...) {
         // Main reports everything itself; only running out of memory ends up here, and then

@@ -28,6 +28,8 @@ struct EditionProfile {
     std::string WalkFailedText;
     std::string DensityPrompt;
     std::string DensityCaption;
+    std::string OkLabel;  // the density prompt's buttons
+    std::string CancelLabel;
     std::string BadDensityText;
     std::string FailureCaptionSuffix;
     std::string InfoCaption;

@@ -13,6 +13,8 @@ const EditionProfile& EnglishProfile() {
         /*WalkFailedText=*/"The assembly could not be processed completely: ",
         /*DensityPrompt=*/"Please enter a density value for ",
         /*DensityCaption=*/"Physical Properties",
+        /*OkLabel=*/"OK",
+        /*CancelLabel=*/"Cancel",
         /*BadDensityText=*/"Please enter a positive numeric Density value.",
         /*FailureCaptionSuffix=*/" Error",
         /*InfoCaption=*/"Information",

@@ -13,6 +13,8 @@ const EditionProfile& GermanProfile() {
         /*WalkFailedText=*/"Das Assembly konnte nicht vollständig bearbeitet werden: ",
         /*DensityPrompt=*/"Bitte Dichte in kg/m³ eingeben ",
         /*DensityCaption=*/"Physikalische Eigenschaften",
+        /*OkLabel=*/"OK",
+        /*CancelLabel=*/"Abbrechen",
         /*BadDensityText=*/"Please enter a positive numeric Density value.",
         /*FailureCaptionSuffix=*/" Error",
         /*InfoCaption=*/"Information",

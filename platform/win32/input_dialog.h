@@ -7,10 +7,17 @@
 
 namespace tolvane::win32 {
 
+// Everything the prompt shows, in the edition's language.
+struct PromptTexts {
+    std::wstring prompt;
+    std::wstring caption;
+    std::wstring ok;
+    std::wstring cancel;
+};
+
 class InputDialog {
 public:
-    InputDialog(std::wstring prompt, std::wstring caption)
-        : prompt_(std::move(prompt)), caption_(std::move(caption)) {}
+    explicit InputDialog(PromptTexts texts) : texts_(std::move(texts)) {}
 
     // IDOK (Enter or the OK button) or IDCANCEL (Esc, Cancel or the close box); IDABORT when
     // the entry could not be kept, -1 or 0 when the dialog could not be shown.
@@ -25,8 +32,7 @@ private:
     void OnInit(HWND window) noexcept;
     void OnOk(HWND window) noexcept;
 
-    std::wstring prompt_;
-    std::wstring caption_;
+    PromptTexts texts_;
     std::wstring text_;
 };
 

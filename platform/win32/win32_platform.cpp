@@ -1,8 +1,9 @@
 // Notices and the prompt as modal windows of their own. They have no owner: the program has
 // no window, and the host's window belongs to another process, whose input queue an owned
-// window would share, so that a busy host would freeze the notice as well. Instead each is
-// topmost and asks for the foreground, which Windows grants to a program the user has just
-// started from the host; were it refused, topmost still keeps it above the host's window.
+// window would share, so that a busy host would freeze the notice as well. Instead each asks
+// for the foreground, which Windows grants to a program the user has just started from the
+// host. None is topmost: the user may bring the host's window or a data sheet in front of it
+// to look something up, and come back to it from the taskbar.
 #include "platform/win32/win32_platform.h"
 
 #include <windows.h>
@@ -35,7 +36,7 @@ std::string UserLocaleText(LCTYPE setting) {
 automation::Status Win32Platform::ShowNotice(const std::string& text, platform::NoticeKind kind,
                                              const std::string& caption) {
     const UINT icon = kind == platform::NoticeKind::Error ? MB_ICONSTOP : MB_ICONINFORMATION;
-    const UINT style = MB_OK | icon | MB_SETFOREGROUND | MB_TOPMOST;
+    const UINT style = MB_OK | icon | MB_SETFOREGROUND;
     if (MessageBoxW(nullptr, Widen(text).c_str(), Widen(caption).c_str(), style) == 0) {
         return LastError();
     }
@@ -44,7 +45,8 @@ automation::Status Win32Platform::ShowNotice(const std::string& text, platform::
 
 automation::Outcome<std::string> Win32Platform::AskText(const std::string& prompt,
                                                         const std::string& caption) {
-    InputDialog dialog(Widen(prompt), Widen(caption));
+    InputDialog dialog(
+        {Widen(prompt), Widen(caption), Widen(profile_.OkLabel), Widen(profile_.CancelLabel)});
     switch (dialog.DoModal(nullptr)) {
         case IDOK:
             return Narrow(dialog.text());

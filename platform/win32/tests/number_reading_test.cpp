@@ -6,6 +6,7 @@
 #include <string>
 
 #include "dialog_driver.h"
+#include "edition/edition_profile.h"
 #include "host/automation/number_text.h"
 #include "platform/win32/input_dialog_ids.h"
 #include "platform/win32/wide_text.h"
@@ -45,7 +46,7 @@ protected:
     }
 
     const entries::LocaleEntries* table_ = nullptr;
-    Win32Platform platform_;
+    Win32Platform platform_{edition::EnglishProfile()};
 };
 
 TEST_F(UserLocale, TheNumberFormatHasTheLocalesSeparators) {

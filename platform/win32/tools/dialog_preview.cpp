@@ -37,7 +37,7 @@ Arguments ReadArguments() {
 int wmain() {
     const Arguments arguments = ReadArguments();
     const EditionProfile& profile = *arguments.profile;
-    tolvane::win32::Win32Platform platform;
+    tolvane::win32::Win32Platform platform(profile);
     const auto answer =
         platform.AskText(profile.DensityPrompt + arguments.document, profile.DensityCaption);
     if (!answer) {
