@@ -255,7 +255,10 @@ private:
         }
 
         const auto result = ResultFromJson(fault["returns"]);
-        if (!result) Fail(where + ": \"returns\" must be a number, a text, true, false or null");
+        if (!result) {
+            Fail(where +
+                 ": \"returns\" must be a number, a text, true, false, null or a typed value");
+        }
         // The running-object lookup yields an object reference or nothing else.
         if (operation == Operation::AttachHost &&
             !std::holds_alternative<EmptyReference>(*result)) {
