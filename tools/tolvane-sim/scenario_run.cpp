@@ -37,7 +37,8 @@ RunResult RunScenario(const sim::Scenario& scenario, const Terminal& terminal, s
     if (hooks.record_calls) host.RecordCalls();
     const auto answers = AnswersFor(scenario, terminal);
     platform::ConsolePlatform console(scenario.locale, *answers, output);
-    RecordingPlatform recording(console, transcript);
+    sim::PlatformFaultPlan platform_faults(scenario.platform_faults);
+    RecordingPlatform recording(console, transcript, platform_faults);
     host::HostLink link(hooks.access ? hooks.access(host.RunningObjects()) : host.RunningObjects(),
                         profile.AutomationWording);
 
