@@ -43,6 +43,12 @@ std::optional<Operation> OperationNamed(const std::string& name) {
     return std::nullopt;
 }
 
+std::vector<Operation> EveryOperation() {
+    std::vector<Operation> operations;
+    for (const auto& [operation, name] : kNames) operations.push_back(operation);
+    return operations;
+}
+
 bool TargetsDocument(Operation operation) {
     switch (operation) {
         case Operation::TopList:

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace tolvane::sim {
 
@@ -31,6 +32,8 @@ enum class Operation {
 // ModelCollection for the document's collection of models where the host declares one.
 const char* OperationName(Operation operation);
 std::optional<Operation> OperationNamed(const std::string& name);
+// Every operation, in the order above.
+std::vector<Operation> EveryOperation();
 
 // Document and model operations are aimed at by document key, all others by path.
 bool TargetsDocument(Operation operation);

@@ -12,13 +12,13 @@
 
 #include "sim/run_verdict.h"
 #include "sim/scenario.h"
-#include "tests/fuzz/call_budget.h"
+#include "tools/tolvane-sim/call_budget.h"
 #include "tools/tolvane-sim/scenario_run.h"
 
 namespace {
 
 namespace sim = tolvane::sim;
-using tolvane::fuzz::CallBudget;
+using tolvane::tools::CallBudget;
 
 // Over three times the calls of the largest of the project's scenarios, the example assembly
 // (between 1000 and 1500), yet few enough for thousands of runs a second.

@@ -1,6 +1,6 @@
-// The simulated host reached through a budget of calls, so that a fuzzed scenario's run ends
-// however long its walk would be: faults that make lists long can make a small file take
-// hours.
+// The simulated host reached through a budget of calls, so that a run on a scenario from a fuzzer
+// or a fault sweep ends however long its walk would be: faults that make lists long can make a
+// small file take hours.
 #pragma once
 
 #include <cstddef>
@@ -10,7 +10,7 @@
 #include "host/automation/object.h"
 #include "host/automation/value.h"
 
-namespace tolvane::fuzz {
+namespace tolvane::tools {
 
 class CallBudget final : public automation::RunningObjects {
 public:
@@ -27,4 +27,4 @@ private:
     std::shared_ptr<std::size_t> calls_left_;  // shared with every object handed out
 };
 
-}  // namespace tolvane::fuzz
+}  // namespace tolvane::tools

@@ -1,9 +1,9 @@
-#include "tests/fuzz/call_budget.h"
+#include "tools/tolvane-sim/call_budget.h"
 
 #include <utility>
 #include <vector>
 
-namespace tolvane::fuzz {
+namespace tolvane::tools {
 
 using automation::CallKind;
 using automation::DispId;
@@ -69,4 +69,4 @@ Outcome<ObjectRef> CallBudget::Find(const std::string& class_name) {
     return application;
 }
 
-}  // namespace tolvane::fuzz
+}  // namespace tolvane::tools

@@ -1,0 +1,117 @@
+// fault-sweep: the program over the reference assembly on the simulated host, once for every
+// call of every host-link operation and of the platform with that call going wrong in every way
+// it can, then under seeded random schedules of several faults; each run judged by the
+// promises of docs/reliability.md. With scenario files named, it judges those instead.
+#include <cstdint>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "sim/scenario.h"
+#include "tools/fault-sweep/configs.h"
+#include "tools/fault-sweep/player.h"
+#include "tools/fault-sweep/report.h"
+#include "tools/fault-sweep/schedules.h"
+#include "tools/fault-sweep/single_faults.h"
+#include "tools/fault-sweep/sweep_options.h"
+#include "tools/fault-sweep/sweep_run.h"
+
+namespace {
+
+namespace sweep = tolvane::sweep;
+
+// A scenario file as a run of the sweep, judged as the sweep judges its own runs.
+sweep::SweepRun FromFile(const std::string& path) {
+    const tolvane::sim::Scenario scenario = tolvane::sim::LoadScenario(path);  // or refused
+    std::ifstream file(path, std::ios::binary);
+    const std::size_t faults = scenario.platform_faults.size() +
+                               scenario.host.value("faults", nlohmann::json::array()).size();
+    return {path, nlohmann::json::parse(file), faults};
+}
+
+// The runs without a fault, judged like any other, and the call sites they reached; `each` is
+// given every one of them.
+using CleanRunUse =
+    std::function<void(const sweep::Config& config, const tolvane::tools::RunResult& clean)>;
+
+sweep::CallPool CleanRuns(sweep::Report& report, const CleanRunUse& each) {
+    sweep::CallPool pool;
+    for (const sweep::Config& config : sweep::Configs()) {
+        const std::string name = config.Name() + ": no fault";
+        const sweep::SweepRun clean{
+            name, config.Scenario(nlohmann::json::array(), nlohmann::json::array(), name), 0};
+        const sweep::Played played = sweep::Play(clean);
+        report.Judge(clean, played);
+        pool.Add(played.result);
+        each(config, played.result);
+    }
+    return pool;
+}
+
+void JudgeFiles(sweep::Report& report, const std::vector<std::string>& paths) {
+    for (const std::string& path : paths) {
+        const sweep::SweepRun run = FromFile(path);
+        report.Judge(run, sweep::Play(run));
+    }
+}
+
+void JudgeSchedule(sweep::Report& report, std::uint64_t seed) {
+    const sweep::CallPool pool = CleanRuns(report, [](const auto&, const auto&) {});
+    const sweep::SweepRun run = sweep::Schedule(seed, pool);
+    std::cout << run.name << '\n';
+    report.Judge(run, sweep::Play(run), seed);
+}
+
+void FullSweep(sweep::Report& report, const sweep::SweepOptions& options) {
+    sweep::Player player(report, options.threads);
+    const sweep::CallPool pool =
+        CleanRuns(report, [&](const sweep::Config& config, const tolvane::tools::RunResult& clean) {
+            sweep::ForEachSingleFault(config, clean,
+                                      [&](const sweep::SweepRun& run) { player.Add(run); });
+        });
+    player.Flush();
+    const std::size_t single_runs = report.runs();
+    const std::size_t single_faults = report.faults();
+    for (std::uint64_t i = 0; i < options.schedules; ++i) {
+        const std::uint64_t seed = options.first_seed + i;
+        player.Add(sweep::Schedule(seed, pool), seed);
+    }
+    player.Flush();
+    std::cout << "single faults: " << single_runs << " runs (" << sweep::Configs().size()
+              << " without a fault), " << single_faults << " faults\n"
+              << "schedules: " << report.runs() - single_runs << " runs, seeds "
+              << options.first_seed << " to " << options.first_seed + options.schedules - 1 << ", "
+              << report.faults() - single_faults << " faults\n";
+}
+
+int Sweep(const sweep::SweepOptions& options) {
+    sweep::Report report(std::cout, options.findings);
+    if (!options.scenarios.empty()) {
+        JudgeFiles(report, options.scenarios);
+    } else if (options.seed) {
+        JudgeSchedule(report, *options.seed);
+    } else {
+        FullSweep(report, options);
+    }
+    std::cout << report.faults() << " faults injected\n"
+              << report.runs() << " runs, " << report.violations() << " violations\n";
+    return report.violations() == 0 ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const auto options = sweep::ParseSweepOptions(std::vector<std::string>(argv + 1, argv + argc));
+    if (!options) {
+        std::cerr << sweep::kUsage << '\n';
+        return 2;
+    }
+    try {
+        return Sweep(*options);
+    } catch (const std::exception& error) {  // a scenario file named that cannot be used
+        std::cerr << "fault-sweep: " << error.what() << '\n';
+        return 2;
+    }
+}

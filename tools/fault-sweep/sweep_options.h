@@ -1,0 +1,28 @@
+// fault-sweep's command line.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tolvane::sweep {
+
+inline constexpr char kUsage[] =
+    "usage: fault-sweep [--schedules N] [--first-seed S] [--threads N] [--findings DIR]\n"
+    "       fault-sweep --seed S [--findings DIR]\n"
+    "       fault-sweep [--threads N] [--findings DIR] SCENARIO.json...";
+
+struct SweepOptions {
+    std::uint64_t schedules = 2000;
+    std::uint64_t first_seed = 1;
+    std::optional<std::uint64_t> seed;  // that schedule alone
+    std::string findings = "fault-sweep-findings";
+    unsigned threads = 1;
+    std::vector<std::string> scenarios;  // files to judge instead of the sweep's own runs
+};
+
+// Nothing for a command line that cannot be used.
+std::optional<SweepOptions> ParseSweepOptions(const std::vector<std::string>& arguments);
+
+}  // namespace tolvane::sweep
