@@ -21,6 +21,15 @@ NumberEntry OutOfRange(std::string text) {
     return {std::move(text), std::nullopt, failure_numbers::kOverflow};
 }
 
+// An entry that no one can type into an entry field (NUL, bytes that are no UTF-8): read on
+// Linux, where the console passes any bytes on, and left out of the Windows prompt.
+NumberEntry LinuxOnly(NumberEntry entry) {
+    entry.linux_only = true;
+    return entry;
+}
+
+const std::string kNul(1, '\0');
+
 std::string Repeated(const std::string& piece, std::size_t times) {
     std::string text;
     for (std::size_t i = 0; i < times; ++i) text += piece;
@@ -112,6 +121,80 @@ LocaleEntries EnglishUnitedStates() {
                 Reads("0.1" + std::string(kMillion - 3, '0'), 0.1),
                 Reads(std::string(kMillion - 1, ' ') + "7", 7),
                 NotANumber(std::string(kMillion - 1, '1') + "x"),
+                // Signs alone, doubled or in the exponent; separators in a row; groups cut
+                // short or trailing.
+                NotANumber("+"),
+                NotANumber("--5"),
+                NotANumber("++5"),
+                NotANumber("-+5"),
+                NotANumber("1e+-5"),
+                NotANumber("1..5"),
+                NotANumber("..5"),
+                NotANumber("1.5."),
+                NotANumber("1.2e3.4"),
+                NotANumber("1,000,00"),
+                NotANumber("1,000,"),
+                NotANumber(",1,000"),
+                NotANumber("12,34"),
+                NotANumber("0,000"),
+                // Exponents beyond any double, either way; a zero stays zero.
+                OutOfRange("1e99999999999999999999"),
+                OutOfRange("1e-99999999999999999999"),
+                Reads("0e99999999999999999999", 0),
+                Reads("-0e400", -0.0),
+                // Infinity and NaN as other runtimes write them, hexadecimal and binary.
+                NotANumber("INF"),
+                NotANumber("Infinity"),
+                NotANumber("+inf"),
+                NotANumber("1.#INF"),
+                NotANumber("1.#QNAN"),
+                NotANumber("-nan(ind)"),
+                NotANumber("snan"),
+                NotANumber("\xE2\x88\x9E"),  // U+221E INFINITY
+                NotANumber("0X1A"),
+                NotANumber("#FF"),
+                NotANumber("0b101"),
+                // Control characters and NUL.
+                LinuxOnly(NotANumber(kNul)),
+                LinuxOnly(NotANumber("7" + kNul + "5")),
+                NotANumber("7\x01"),
+                NotANumber("\x1B[31m7"),
+                NotANumber("7\x7F"),
+                NotANumber("\x08"
+                           "7"),
+                NotANumber("\v7"),
+                NotANumber("7\f"),
+                LinuxOnly(NotANumber("\r7")),
+                LinuxOnly(NotANumber("7\n")),
+                // Bytes that are no UTF-8: a lone byte, a cut sequence, an overlong "7", a
+                // surrogate, a stray continuation byte.
+                LinuxOnly(NotANumber("\xFF")),
+                LinuxOnly(NotANumber("7\xC3")),
+                LinuxOnly(NotANumber("\xC0\xB7")),
+                LinuxOnly(NotANumber("\xED\xA0\x80")),
+                LinuxOnly(NotANumber("7\x80")),
+                // Outside the Basic Multilingual Plane: a mathematical digit, an emoji.
+                NotANumber("\xF0\x9D\x9F\x95"),  // U+1D7D5 MATHEMATICAL BOLD DIGIT SEVEN
+                NotANumber("7\xF0\x9F\x98\x80"),
+                // Right to left: Arabic-Indic digits, a right-to-left mark, an override that
+                // shows "0587" as "7850", Hebrew letters.
+                NotANumber("\xD9\xA7\xD9\xA8\xD9\xA5\xD9\xA0"),  // ٧٨٥٠
+                NotANumber("\xE2\x80\x8F"
+                           "7850"),
+                NotANumber("\xE2\x80\xAE"
+                           "0587"),
+                NotANumber("\xD7\xA9\xD7\x91\xD7\xA2"),
+                // Full-width digits, point and minus; a minus sign, a zero-width space and a
+                // combining accent.
+                NotANumber("\xEF\xBC\x97\xEF\xBC\x98\xEF\xBC\x95\xEF\xBC\x90"),  // ７８５０
+                NotANumber("\xEF\xBC\x90\xEF\xBC\x8E\xEF\xBC\x92"),              // ０．２
+                NotANumber("\xEF\xBC\x8D"
+                           "1"),
+                NotANumber("\xE2\x88\x92"
+                           "5"),
+                NotANumber("7\xE2\x80\x8B"
+                           "850"),
+                NotANumber("7\xCC\x81"),
             }};
 }
 
@@ -167,6 +250,58 @@ LocaleEntries GermanGermany() {
                 OutOfRange(std::string(kMillion, '9')),
                 OutOfRange("0," + std::string(kMillion - 3, '0') + "1"),
                 NotANumber(std::string(kMillion - 1, '1') + "x"),
+                // Blanks only, signs alone or doubled, separators in a row or trailing, groups
+                // cut short.
+                NotANumber("   "),
+                NotANumber("\t"),
+                NotANumber("-"),
+                NotANumber("+"),
+                NotANumber("+-1"),
+                NotANumber("--5"),
+                NotANumber("1,,5"),
+                NotANumber(",5,"),
+                NotANumber("1,5,"),
+                NotANumber("1.000.00"),
+                NotANumber("1..000"),
+                NotANumber("1.000."),
+                NotANumber("0.100"),
+                // Exponents beyond any double; a zero stays zero.
+                OutOfRange("1e99999999999999999999"),
+                OutOfRange("1E-400"),
+                Reads("0,0e-99999", 0),
+                // Infinity and NaN in other spellings, hexadecimal.
+                NotANumber("Infinity"),
+                NotANumber("-Unendlich"),
+                NotANumber("nan"),
+                NotANumber("1,#INF"),
+                NotANumber("\xE2\x88\x9E"),  // U+221E INFINITY
+                NotANumber("0x1p3"),
+                NotANumber("0X1A"),
+                // Control characters and NUL.
+                LinuxOnly(NotANumber(kNul)),
+                LinuxOnly(NotANumber("7,5" + kNul)),
+                NotANumber("7\x08"),
+                NotANumber("\x1B"
+                           "7"),
+                NotANumber("7,5\x7F"),
+                // Bytes that are no UTF-8.
+                LinuxOnly(NotANumber("\xFF\xFE")),
+                LinuxOnly(NotANumber("7,\xC3")),
+                // Outside the Basic Multilingual Plane.
+                NotANumber("\xF0\x9F\x94\xA2"),  // U+1F522 INPUT SYMBOL FOR NUMBERS
+                NotANumber(
+                    "\xF0\x9D\x9F\x95,\xF0\x9D\x9F\x93"),  // 𝟕,𝟓
+                                                           // Right to left: Arabic-Indic digits
+                                                           // with the Arabic decimal separator, a
+                                                           // left-to-right mark, Hebrew letters.
+                NotANumber("\xD9\xA7\xD9\xAB\xD9\xA5"),  // ٧٫٥
+                NotANumber("\xE2\x80\x8E"
+                           "7850"),
+                NotANumber("\xD7\xA9\xD7\x91\xD7\xA2"),
+                // Full-width digits and comma, a minus sign.
+                NotANumber("\xEF\xBC\x97\xEF\xBC\x8C\xEF\xBC\x95"),  // ７，５
+                NotANumber("\xE2\x88\x92"
+                           "1,5"),
             }};
 }
 

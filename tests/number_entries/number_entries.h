@@ -20,6 +20,7 @@ struct NumberEntry {
     std::string text;             // UTF-8
     std::optional<double> value;  // nothing: reading fails with `failure`
     std::int32_t failure = 0;     // failure_numbers::kTypeMismatch or kOverflow
+    bool linux_only = false;      // no one can type it into an entry field: NUL, no UTF-8
 };
 
 struct LocaleEntries {

@@ -57,7 +57,7 @@ TEST_F(UserLocale, TheNumberFormatHasTheLocalesSeparators) {
 
 TEST_F(UserLocale, EveryEntryPutIntoThePromptReadsAsTheTableSays) {
     for (const entries::NumberEntry& entry : table_->entries) {
-        if (entry.text.size() > kEntryFieldLimit) continue;
+        if (entry.linux_only || entry.text.size() > kEntryFieldLimit) continue;
         SCOPED_TRACE(entries::Shown(entry.text));
         // As a paste puts it there, which brings tabs as well.
         const std::wstring entered = Widen(entry.text);
