@@ -65,12 +65,16 @@ Outcome<Value> ComObject::Invoke(DispId member, CallKind kind,
 }
 
 Outcome<DispId> ComObject::MemberId(const std::string& name) {
+    for (const auto& [known, id] : member_ids_) {
+        if (known == name) return id;
+    }
     std::wstring wide_name = win32::Widen(name);
     LPOLESTR names[] = {wide_name.data()};
     DISPID member = DISPID_UNKNOWN;
     const HRESULT status =
         dispatch_->GetIDsOfNames(IID_NULL, names, 1, LOCALE_USER_DEFAULT, &member);
     if (FAILED(status)) return HresultFailure(status);
+    member_ids_.emplace_back(name, static_cast<DispId>(member));
     return static_cast<DispId>(member);
 }
 
