@@ -108,7 +108,7 @@ HRESULT DispatchObject::QueryInterface(REFIID iid, void** out) {
 }
 
 HRESULT DispatchObject::QueryHostInterface(REFIID iid, void** out) {
-    auto typed = object_->QueryInterface(ToInterfaceId(iid));
+    auto typed = object_->QueryInterface(com::ToInterfaceId(iid));
     if (!typed) return FAILED(typed.failure().number) ? typed.failure().number : E_NOINTERFACE;
     auto wrapper = Wrap(std::move(typed.value()), record_);
     if (!wrapper) return E_NOINTERFACE;
