@@ -113,6 +113,8 @@ private:
         if (operation == Operation::ComputeProperties) {
             // A document computed once reports computed properties from then on.
             const double density = *arguments[kComputeDensity].as<double*>();
+            state().computations.push_back(
+                {entry().key, entry().kind, entry().density, entry().user_defined, density});
             entry().density = density;
             state().transcript.Compute(entry().key, density);
             FillOutputs(shared_state(), arguments);

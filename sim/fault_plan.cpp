@@ -13,16 +13,6 @@ using automation::Value;
 FaultPlan::FaultPlan(std::vector<Fault> faults)
     : faults_(std::move(faults)), calls_(faults_.size(), 0) {}
 
-bool FaultPlan::Matches(const Fault& fault, std::int64_t calls, Operation operation,
-                        const std::string& target, std::optional<std::int16_t> index) const {
-    if (fault.operation != operation) return false;
-    if (fault.target && *fault.target != target) return false;
-    if (fault.index && (!index || *fault.index != *index)) return false;
-    // A fault whose caught calls are all used up lets later faults have the call. Both counts
-    // may be as large as a scenario can write them, so their sum is never formed.
-    return !fault.times || calls < fault.skip || calls - fault.skip < *fault.times;
-}
-
 bool FaultPlan::Aims(Operation operation) const {
     return std::any_of(faults_.begin(), faults_.end(),
                        [operation](const Fault& fault) { return fault.operation == operation; });
@@ -30,13 +20,12 @@ bool FaultPlan::Aims(Operation operation) const {
 
 const FaultEffect* FaultPlan::Catch(Operation operation, const std::string& target,
                                     std::optional<std::int16_t> index) {
-    for (std::size_t i = 0; i < faults_.size(); ++i) {
-        if (!Matches(faults_[i], calls_[i], operation, target, index)) continue;
-        const std::int64_t call = calls_[i]++;
-        if (call < faults_[i].skip) return nullptr;
-        return &faults_[i].effect;
-    }
-    return nullptr;
+    const Fault* fault = CountCall(faults_, calls_, [&](const Fault& candidate) {
+        return candidate.operation == operation &&
+               (!candidate.target || *candidate.target == target) &&
+               (!candidate.index || (index && *candidate.index == *index));
+    });
+    return fault ? &fault->effect : nullptr;
 }
 
 Outcome<Value> EffectOf(const FaultEffect& effect) {

@@ -17,12 +17,38 @@ namespace tolvane::sim {
 // A caught call fails with the failure, or succeeds with the value.
 using FaultEffect = std::variant<automation::Failure, HostValue>;
 
+// Which of the calls it matches a fault has: it lets `skip` of them pass untouched, then catches
+// `times`.
+struct CallWindow {
+    std::int64_t skip = 0;
+    std::optional<std::int64_t> times;  // nothing: all of them
+
+    // Whether the fault still has the call after `calls` matching calls. A fault whose caught
+    // calls are all used up lets later faults have the call.
+    bool Open(std::int64_t calls) const {
+        // Both counts may be as large as a scenario can write them, so their sum is never formed.
+        return !times || calls < skip || calls - skip < *times;
+    }
+};
+
+// The first of the faults that matches a call and still has it counts it: gives that fault when
+// it catches the call, nothing when the call passes.
+template <typename FaultOfAKind, typename MatchesCall>
+const FaultOfAKind* CountCall(const std::vector<FaultOfAKind>& faults,
+                              std::vector<std::int64_t>& calls, MatchesCall matches_call) {
+    for (std::size_t i = 0; i < faults.size(); ++i) {
+        if (!matches_call(faults[i]) || !faults[i].window.Open(calls[i])) continue;
+        const std::int64_t call = calls[i]++;
+        return call < faults[i].window.skip ? nullptr : &faults[i];
+    }
+    return nullptr;
+}
+
 struct Fault {
     Operation operation = Operation::AttachHost;
     std::optional<std::string> target;  // nothing: any target
     std::optional<std::int32_t> index;  // ListItem only; nothing: any index
-    std::int64_t skip = 0;              // matching calls that pass untouched first
-    std::optional<std::int64_t> times;  // caught calls after those; nothing: all of them
+    CallWindow window;
     FaultEffect effect;
 };
 
@@ -41,9 +67,6 @@ public:
                              std::optional<std::int16_t> index);
 
 private:
-    bool Matches(const Fault& fault, std::int64_t calls, Operation operation,
-                 const std::string& target, std::optional<std::int16_t> index) const;
-
     std::vector<Fault> faults_;
     std::vector<std::int64_t> calls_;  // matching calls so far, one count per fault
 };

@@ -110,11 +110,9 @@ Outcome<Value> HostObject::Run(const MemberDeclaration& member,
     if (auto misfit = CheckArguments(member, arguments)) return Violation(*misfit);
     std::optional<std::int16_t> index;
     if (member.operation == Operation::ListItem) index = arguments[0].as<std::int16_t>();
-    // The target is worked out only for an operation that some fault aims at.
-    if (state_->faults.Aims(member.operation)) {
-        if (const FaultEffect* fault = state_->faults.Catch(member.operation, Target(), index)) {
-            return EffectOf(*fault);
-        }
+    if (const FaultEffect* fault = state_->Answer(
+            member.operation, [this] { return Target(); }, index)) {
+        return EffectOf(*fault);
     }
     return Perform(member.operation, arguments);
 }

@@ -1,9 +1,11 @@
 // What every object of one simulated host shares: the documents, the faults, the declarations
-// of the host's interfaces, the count of references held and the calls that broke a member's
-// contract.
+// of the host's interfaces, the count of references held, the calls that broke a member's
+// contract and the host's own account of the run.
 #pragma once
 
 #include <cstddef>
+#include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,6 +13,7 @@
 #include "sim/fault_plan.h"
 #include "sim/host_declarations.h"
 #include "sim/host_model.h"
+#include "sim/host_record.h"
 #include "sim/transcript.h"
 
 namespace tolvane::sim {
@@ -28,6 +31,15 @@ struct HostState {
     Transcript& transcript;
     std::size_t held = 0;  // object references and arrays alive
     std::vector<std::string> violations;
+    std::vector<Computation> computations;
+    // Every call is entered only when asked for: working out a deep occurrence's path costs
+    // time on every call.
+    bool records_calls = false;
+    std::vector<HostCall> calls;
+
+    // The fault that takes the call, if any, with the call entered when calls are recorded.
+    const FaultEffect* Answer(Operation operation, const std::function<std::string()>& target,
+                              std::optional<std::int16_t> index);
 };
 
 }  // namespace tolvane::sim

@@ -3,6 +3,7 @@
 
 #include <limits>
 #include <type_traits>
+#include <utility>
 
 namespace tolvane::sim {
 
@@ -26,8 +27,45 @@ std::optional<HostValue> KindFromJson(const nlohmann::json& json) {
     return std::nullopt;
 }
 
+namespace {
+
+// The type codes of the values that carry nothing the program reads.
+constexpr std::pair<const char*, std::uint16_t> kContentless[] = {
+    {"null", 1},
+    {"date", 7},
+    {"error", 10},
+};
+
+// A value given by its type, for the types that no plain JSON value stands for.
+std::optional<HostValue> TypedFromJson(const nlohmann::json& json) {
+    const auto type = json.find("type");
+    if (type == json.end() || !type->is_string()) return std::nullopt;
+    if (*type == "int16") {
+        const auto value = json.find("value");
+        if (json.size() != 2 || value == json.end() || !value->is_number_integer()) {
+            return std::nullopt;
+        }
+        // Compared as a double, so that no integer wraps around.
+        const double number = value->get<double>();
+        if (number < std::numeric_limits<std::int16_t>::min() ||
+            number > std::numeric_limits<std::int16_t>::max()) {
+            return std::nullopt;
+        }
+        return HostValue(static_cast<std::int16_t>(number));
+    }
+    if (json.size() != 1) return std::nullopt;
+    if (*type == "empty") return HostValue();
+    for (const auto& [name, code] : kContentless) {
+        if (*type == name) return HostValue(automation::OtherValue{code});
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 std::optional<HostValue> ResultFromJson(const nlohmann::json& json) {
     if (json.is_null()) return HostValue(EmptyReference{});
+    if (json.is_object()) return TypedFromJson(json);
     return KindFromJson(json);
 }
 

@@ -1,13 +1,11 @@
 // Reads a scenario's "host" into plain structs, checking every field once so that the host's
 // calls never meet a malformed value.
 #include <cstdint>
-#include <initializer_list>
 #include <limits>
-#include <type_traits>
 #include <unordered_map>
 
+#include "sim/field_reader.h"
 #include "sim/host_model.h"
-#include "sim/scenario.h"
 
 namespace tolvane::sim {
 
@@ -15,45 +13,9 @@ namespace {
 
 using nlohmann::json;
 
-// Stand-ins for missing fields; references to them outlive every read.
-const json& EmptyObject() {
-    static const json empty = json::object();
-    return empty;
-}
-const json& EmptyArray() {
-    static const json empty = json::array();
-    return empty;
-}
-const json& Null() {
-    static const json null;
-    return null;
-}
-
-template <typename T>
-bool HasForm(const json& value) {
-    if constexpr (std::is_same_v<T, bool>) return value.is_boolean();
-    if constexpr (std::is_same_v<T, std::string>) return value.is_string();
-    // An unsigned number beyond int64 would wrap around to a negative one.
-    if constexpr (std::is_same_v<T, std::int64_t>) {
-        constexpr auto kLargest =
-            static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
-        return value.is_number_integer() &&
-               !(value.is_number_unsigned() && value.get<std::uint64_t>() > kLargest);
-    }
-    if constexpr (std::is_same_v<T, double>) return value.is_number();
-}
-
-template <typename T>
-const char* FormName() {
-    if constexpr (std::is_same_v<T, bool>) return "true or false";
-    if constexpr (std::is_same_v<T, std::string>) return "a text";
-    if constexpr (std::is_same_v<T, std::int64_t>) return "a 64-bit integer";
-    if constexpr (std::is_same_v<T, double>) return "a number";
-}
-
-class HostReader {
+class HostReader : FieldReader {
 public:
-    explicit HostReader(const std::string& source) : source_(source) {}
+    explicit HostReader(const std::string& source) : FieldReader(source) {}
 
     HostModel Read(const json& host) {
         const std::string where = "host";
@@ -76,42 +38,6 @@ public:
     }
 
 private:
-    [[noreturn]] void Fail(const std::string& fault) const {
-        throw ScenarioError(source_ + ": " + fault);
-    }
-
-    // A field that is missing or null stands for its default.
-    static const json& Member(const json& object, const char* name, const json& fallback) {
-        const auto found = object.find(name);
-        return found == object.end() || found->is_null() ? fallback : *found;
-    }
-
-    template <typename T>
-    std::optional<T> Field(const json& object, const char* name, const std::string& where) const {
-        const json& value = Member(object, name, Null());
-        if (value.is_null()) return std::nullopt;
-        if (!HasForm<T>(value)) {
-            Fail(where + ": \"" + name + "\" must be " + FormName<T>());
-        }
-        return value.get<T>();
-    }
-
-    std::optional<std::int64_t> Count(const json& object, const char* name,
-                                      const std::string& where) const {
-        const auto count = Field<std::int64_t>(object, name, where);
-        if (count && *count < 0) Fail(where + ": \"" + name + "\" must not be negative");
-        return count;
-    }
-
-    void CheckFields(const json& object, std::initializer_list<const char*> known,
-                     const std::string& where) const {
-        for (const auto& [name, value] : object.items()) {
-            bool is_known = false;
-            for (const char* field : known) is_known = is_known || name == field;
-            if (!is_known) Fail(where + " has an unknown field " + Quoted(name));
-        }
-    }
-
     std::size_t DocumentIndex(const std::string& key, const std::string& where) const {
         const auto found = indices_.find(key);
         if (found == indices_.end()) Fail(where + " names an unknown document " + Quoted(key));
@@ -235,8 +161,7 @@ private:
             }
             entry.index = static_cast<std::int32_t>(*index);
         }
-        entry.skip = Count(fault, "skip", where).value_or(0);
-        entry.times = Count(fault, "times", where);
+        entry.window = Window(fault, where);
         entry.effect = ReadEffect(fault, entry.operation, where);
         return entry;
     }
@@ -249,13 +174,16 @@ private:
         if (has_error) {
             // The host's own report, but for the running-object lookup: not the host answers
             // that, but the automation runtime, whose failures the program words itself.
-            automation::Failure failure = ReadError(fault["error"], where);
+            automation::Failure failure = Error(fault["error"], where);
             failure.reported_by_host = operation != Operation::AttachHost;
             return failure;
         }
 
         const auto result = ResultFromJson(fault["returns"]);
-        if (!result) Fail(where + ": \"returns\" must be a number, a text, true, false or null");
+        if (!result) {
+            Fail(where +
+                 ": \"returns\" must be a number, a text, true, false, null or a typed value");
+        }
         // The running-object lookup yields an object reference or nothing else.
         if (operation == Operation::AttachHost &&
             !std::holds_alternative<EmptyReference>(*result)) {
@@ -264,21 +192,6 @@ private:
         return *result;
     }
 
-    automation::Failure ReadError(const json& error, const std::string& fault_where) const {
-        const std::string where = fault_where + ": \"error\"";
-        if (!error.is_object()) Fail(where + " must be an object");
-        CheckFields(error, {"number", "description"}, where);
-        const auto number = Field<std::int64_t>(error, "number", where);
-        // Failure numbers are written signed or in their unsigned 32-bit form.
-        if (!number || *number < std::numeric_limits<std::int32_t>::min() ||
-            *number > std::numeric_limits<std::uint32_t>::max()) {
-            Fail(where + " needs a 32-bit \"number\"");
-        }
-        return {static_cast<std::int32_t>(static_cast<std::uint32_t>(*number)),
-                Field<std::string>(error, "description", where).value_or("")};
-    }
-
-    std::string source_;
     std::unordered_map<std::string, std::size_t> indices_;
 };
 

@@ -87,18 +87,20 @@ public:
         const std::string inner = where + kind + ": ";
         if (!body.is_object()) Fail(inner + "must be an object");
         if (kind == "notice") {
-            OnlyFields(body, inner, {"kind", "caption", "text"});
+            OnlyFields(body, inner, {"kind", "caption", "text", "failure"});
             const json kind_of_notice = body.value("kind", json());
             if (kind_of_notice != "error" && kind_of_notice != "information") {
                 Fail(inner + "\"kind\" must be \"error\" or \"information\"");
             }
             Text(body, "caption", inner);
             Text(body, "text", inner);
+            PlatformFailure(body, inner);
         } else if (kind == "prompt") {
-            OnlyFields(body, inner, {"caption", "text", "answer"});
+            OnlyFields(body, inner, {"caption", "text", "answer", "failure"});
             Text(body, "caption", inner);
             Text(body, "text", inner);
             Text(body, "answer", inner, /*may_be_null=*/true);
+            PlatformFailure(body, inner);
         } else {
             OnlyFields(body, inner, {"document", "density"});
             Text(body, "document", inner);
@@ -109,6 +111,19 @@ public:
     }
 
 private:
+    // A notice or prompt the platform could not show carries the failure it gave instead.
+    void PlatformFailure(const json& body, const std::string& where) const {
+        if (!body.contains("failure")) return;
+        const json& failure = body.at("failure");
+        const std::string inner = where + "failure: ";
+        if (!failure.is_object()) Fail(inner + "must be an object");
+        OnlyFields(failure, inner, {"number", "description"});
+        if (!failure.contains("number") || !failure.at("number").is_number_integer()) {
+            Fail(inner + "\"number\" must be an integer");
+        }
+        Text(failure, "description", inner);
+    }
+
     // nlohmann's messages start with a tag such as "[json.exception.parse_error.101] ".
     static std::string WithoutTag(const std::string& message) {
         const auto end = message.find("] ");
@@ -153,7 +168,8 @@ Scenario ReadScenario(std::istream& input, const std::string& path) {
     const Reader reader(path);
     const json file = reader.Parse(input);
     if (!file.is_object()) reader.Fail("a scenario is a JSON object");
-    reader.OnlyFields(file, "", {"description", "edition", "locale", "host", "answers", "expect"});
+    reader.OnlyFields(
+        file, "", {"description", "edition", "locale", "host", "answers", "platform", "expect"});
 
     Scenario scenario;
     scenario.path = path;
@@ -164,6 +180,9 @@ Scenario ReadScenario(std::istream& input, const std::string& path) {
     }
     scenario.host = file.at("host");
     if (file.contains("answers")) scenario.answers = AnswersOf(file.at("answers"), reader);
+    if (file.contains("platform")) {
+        scenario.platform_faults = ReadPlatformFaults(file.at("platform"), path);
+    }
     if (file.contains("expect")) scenario.expect = ExpectOf(file.at("expect"), reader);
     return scenario;
 }

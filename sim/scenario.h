@@ -9,6 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "sim/platform_faults.h"
+
 namespace tolvane::sim {
 
 // A scenario that cannot be used; what() names the file and the fault on one line.
@@ -23,6 +25,7 @@ struct Scenario {
     std::string locale = "en-US";                     // "en-US" or "de-DE"
     nlohmann::json host;                              // the "host" object, checked by SimulatedHost
     std::vector<std::optional<std::string>> answers;  // nothing: Cancel
+    std::vector<PlatformFault> platform_faults;       // the "platform" object's faults
     std::optional<nlohmann::json> expect;             // the expected transcript, if any
 };
 

@@ -27,8 +27,9 @@ public:
         if (class_name != kHostClassName) {
             return Failure{failure_numbers::kInvalidClassName, {}};
         }
+        const auto target = [] { return kApplicationTarget; };
         if (const FaultEffect* fault =
-                state_->faults.Catch(Operation::AttachHost, kApplicationTarget, std::nullopt)) {
+                state_->Answer(Operation::AttachHost, target, std::nullopt)) {
             if (const auto* failure = std::get_if<Failure>(fault)) return *failure;
             return ObjectRef();  // the only result the scenario reader lets AttachHost have
         }
@@ -66,5 +67,13 @@ const std::vector<std::string>& SimulatedHost::CallViolations() const {
 }
 
 const HostDeclarations& SimulatedHost::Declarations() const { return state_->host->declarations; }
+
+void SimulatedHost::RecordCalls() { state_->host->records_calls = true; }
+
+const std::vector<HostCall>& SimulatedHost::Calls() const { return state_->host->calls; }
+
+const std::vector<Computation>& SimulatedHost::Computations() const {
+    return state_->host->computations;
+}
 
 }  // namespace tolvane::sim

@@ -12,6 +12,7 @@
 
 #include "host/automation/value.h"
 #include "sim/host_declarations.h"
+#include "sim/host_record.h"
 #include "sim/transcript.h"
 
 namespace tolvane::sim {
@@ -34,6 +35,12 @@ public:
     const std::vector<std::string>& CallViolations() const;
     // The host's interfaces as declared for this scenario.
     const HostDeclarations& Declarations() const;
+
+    // From now on every call that reaches a member is entered in Calls().
+    void RecordCalls();
+    const std::vector<HostCall>& Calls() const;
+    // One for every computation the host accepted, in order.
+    const std::vector<Computation>& Computations() const;
 
 private:
     struct State;

@@ -30,9 +30,9 @@ void Run(const sim::Scenario& scenario) {
     std::optional<CallBudget> budget;
     const auto result = tolvane::tools::RunScenario(
         scenario, {no_typing, false}, discarded,
-        [&](tolvane::automation::RunningObjects& host) -> tolvane::automation::RunningObjects& {
+        {[&](tolvane::automation::RunningObjects& host) -> tolvane::automation::RunningObjects& {
             return budget.emplace(host, kCalls);
-        });
+        }});
     sim::Verdict("fuzz", scenario, result.events, result.held_references, result.call_violations,
                  /*check=*/true, discarded);
 }

@@ -41,9 +41,14 @@ TEST(LoadScenario, ReadsEveryField) {
     const auto scenario = LoadScenario(Written("full.json", R"({
         "description": "all of it", "edition": "german", "locale": "de-DE",
         "host": {"running": false}, "answers": ["2,5", null],
+        "platform": {"faults": [
+            {"operation": "AskText", "skip": 1, "times": 2,
+             "error": {"number": 2147942414, "description": "No memory."}},
+            {"operation": "ShowNotice", "error": {"number": -1}}]},
         "expect": [{"prompt": {"caption": "c", "text": "t", "answer": null}},
                    {"compute": {"document": "D.par", "density": 2.5}},
-                   {"notice": {"kind": "error", "caption": "c", "text": "t"}}]})"));
+                   {"notice": {"kind": "error", "caption": "c", "text": "t",
+                               "failure": {"number": -1, "description": ""}}}]})"));
     EXPECT_EQ(scenario.edition, "german");
     EXPECT_EQ(scenario.locale, "de-DE");
     EXPECT_EQ(scenario.host, nlohmann::json({{"running", false}}));
@@ -52,6 +57,18 @@ TEST(LoadScenario, ReadsEveryField) {
     EXPECT_EQ(scenario.answers[1], std::nullopt);
     ASSERT_TRUE(scenario.expect.has_value());
     EXPECT_EQ(scenario.expect->size(), 3u);
+    ASSERT_EQ(scenario.platform_faults.size(), 2u);
+    const auto& prompt_fault = scenario.platform_faults[0];
+    EXPECT_EQ(prompt_fault.operation, tolvane::sim::PlatformOperation::AskText);
+    EXPECT_EQ(prompt_fault.window.skip, 1);
+    EXPECT_EQ(prompt_fault.window.times, 2);
+    EXPECT_EQ(prompt_fault.failure.number, static_cast<std::int32_t>(0x8007000E));
+    EXPECT_EQ(prompt_fault.failure.description, "No memory.");
+    const auto& notice_fault = scenario.platform_faults[1];
+    EXPECT_EQ(notice_fault.operation, tolvane::sim::PlatformOperation::ShowNotice);
+    EXPECT_EQ(notice_fault.window.skip, 0);
+    EXPECT_EQ(notice_fault.window.times, std::nullopt);
+    EXPECT_EQ(notice_fault.failure.number, -1);
 }
 
 TEST(LoadScenario, NamesTheFileAndTheFault) {
@@ -79,6 +96,21 @@ TEST(LoadScenario, NamesTheFileAndTheFault) {
          ": expected event 1: compute: \"density\" must be a number"},
         {R"({"host": {}, "expect": [{"notice": {"kind": "error", "caption": "", "text": "", "icon": 16}}]})",
          ": expected event 1: notice: unknown field \"icon\""},
+        {R"({"host": {}, "platform": []})", ": \"platform\" must be an object"},
+        {R"({"host": {}, "platform": {"fault": []}})",
+         ": \"platform\" has an unknown field \"fault\""},
+        {R"({"host": {}, "platform": {"faults": [{"operation": "Beep", "error": {"number": 1}}]}})",
+         ": platform fault 1 names an unknown operation \"Beep\": \"ShowNotice\" or \"AskText\""},
+        {R"({"host": {}, "platform": {"faults": [{"operation": "AskText"}]}})",
+         ": platform fault 1 needs an \"error\""},
+        {R"({"host": {}, "platform": {"faults": [{"operation": "AskText", "returns": "1"}]}})",
+         ": platform fault 1 has an unknown field \"returns\""},
+        {R"({"host": {}, "platform": {"faults": [{"operation": "ShowNotice", "skip": -1, "error": {"number": 1}}]}})",
+         ": platform fault 1: \"skip\" must not be negative"},
+        {R"({"host": {}, "expect": [{"notice": {"kind": "error", "caption": "", "text": "", "failure": {"number": 1.5, "description": ""}}}]})",
+         ": expected event 1: notice: failure: \"number\" must be an integer"},
+        {R"({"host": {}, "expect": [{"prompt": {"caption": "", "text": "", "answer": null, "failure": {"number": 1}}}]})",
+         ": expected event 1: prompt: failure: \"description\" is missing"},
         {R"({"host": {"documents": {"A": {"density": 1e400}}}})",
          ": bad JSON: number overflow parsing '1e400'"},
         {R"({"host": {}, "a\nb": 1})", ": unknown field \"a\\nb\""},

@@ -116,6 +116,18 @@ TEST(Faults, ReturnsReplaceTheResult) {
              return as_value(rig.link.ItemDocument(rig.Occurrence("1"), Level::Top));
          },
          "Object:empty"},
+        // Values of the types no plain JSON value stands for.
+        {R"({"operation": "ListCount", "target": "", "returns": {"type": "int16", "value": -2}})",
+         [](SimRig& rig) { return rig.link.ListCount(rig.TopList(), Level::Top); }, "Int16:-2"},
+        {R"({"operation": "ItemHasChildren", "target": "1", "returns": {"type": "null"}})",
+         [](SimRig& rig) { return rig.link.ItemHasChildren(rig.Occurrence("1"), Level::Top); },
+         "Other:1"},
+        {R"({"operation": "ActiveKind", "returns": {"type": "date"}})",
+         [](SimRig& rig) { return rig.link.ActiveKind(rig.Application()); }, "Other:7"},
+        {R"({"operation": "ActiveKind", "returns": {"type": "error"}})",
+         [](SimRig& rig) { return rig.link.ActiveKind(rig.Application()); }, "Other:10"},
+        {R"({"operation": "DocumentKind", "target": "Bolt.par", "returns": {"type": "empty"}})",
+         [](SimRig& rig) { return rig.link.DocumentKind(rig.DocumentAt("1")); }, "Empty"},
         {R"({"operation": "AttachHost", "returns": null})",
          [&](SimRig& rig) { return as_value(rig.link.AttachHost()); }, "Object:empty"},
     };

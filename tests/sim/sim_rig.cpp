@@ -70,6 +70,9 @@ Level LevelOf(const std::string& path) {
 }
 
 std::string Show(const Value& value) {
+    if (value.holds<automation::OtherValue>()) {
+        return "Other:" + std::to_string(value.as<automation::OtherValue>().type_code);
+    }
     switch (value.type()) {
         case VarType::Empty:
             return "Empty";

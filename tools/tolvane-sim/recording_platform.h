@@ -1,18 +1,22 @@
-// The console platform with every notice and prompt entered in the run's transcript.
+// The console platform with every notice and prompt entered in the run's transcript, and the
+// scenario's platform faults in its place where they catch a call.
 #pragma once
 
 #include <string>
 
 #include "platform/console/console_platform.h"
+#include "sim/platform_faults.h"
 #include "sim/transcript.h"
 
 namespace tolvane::tools {
 
 class RecordingPlatform : public platform::Platform {
 public:
-    RecordingPlatform(platform::ConsolePlatform& console, sim::Transcript& transcript)
-        : console_(console), transcript_(transcript) {}
+    RecordingPlatform(platform::ConsolePlatform& console, sim::Transcript& transcript,
+                      sim::PlatformFaultPlan& faults)
+        : console_(console), transcript_(transcript), faults_(faults) {}
 
+    // A notice or prompt a fault catches is not shown; it is entered with the failure given.
     automation::Status ShowNotice(const std::string& text, platform::NoticeKind kind,
                                   const std::string& caption) override;
     automation::Outcome<std::string> AskText(const std::string& prompt,
@@ -22,6 +26,7 @@ public:
 private:
     platform::ConsolePlatform& console_;
     sim::Transcript& transcript_;
+    sim::PlatformFaultPlan& faults_;
 };
 
 }  // namespace tolvane::tools

@@ -30,19 +30,22 @@ std::unique_ptr<platform::AnswerSource> AnswersFor(const sim::Scenario& scenario
 }  // namespace
 
 RunResult RunScenario(const sim::Scenario& scenario, const Terminal& terminal, std::ostream& output,
-                      const HostAccess& access) {
+                      const RunHooks& hooks) {
     const edition::EditionProfile& profile = ProfileOf(scenario.edition);
     sim::Transcript transcript;
     sim::SimulatedHost host(scenario.host, scenario.path, transcript);
+    if (hooks.record_calls) host.RecordCalls();
     const auto answers = AnswersFor(scenario, terminal);
     platform::ConsolePlatform console(scenario.locale, *answers, output);
-    RecordingPlatform recording(console, transcript);
-    host::HostLink link(access ? access(host.RunningObjects()) : host.RunningObjects(),
+    sim::PlatformFaultPlan platform_faults(scenario.platform_faults);
+    RecordingPlatform recording(console, transcript, platform_faults);
+    host::HostLink link(hooks.access ? hooks.access(host.RunningObjects()) : host.RunningObjects(),
                         profile.AutomationWording);
 
     updater::Module1(link, recording, profile).Main();
 
-    return {transcript.Events(), host.HeldReferences(), host.CallViolations()};
+    return {transcript.Events(), host.HeldReferences(), host.CallViolations(), host.Computations(),
+            host.Calls()};
 }
 
 }  // namespace tolvane::tools

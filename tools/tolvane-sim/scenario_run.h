@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "host/automation/object.h"
+#include "sim/host_record.h"
 #include "sim/scenario.h"
 
 namespace tolvane::tools {
@@ -18,6 +19,8 @@ struct RunResult {
     nlohmann::json events;                     // the transcript
     std::size_t held_references = 0;           // host references and arrays not released
     std::vector<std::string> call_violations;  // calls the host received in a wrong form
+    std::vector<sim::Computation> computations;
+    std::vector<sim::HostCall> host_calls;  // when RunHooks::record_calls asked for them
 };
 
 // Where prompts get their answers when the scenario has none: the lines of `input`, which
@@ -32,10 +35,15 @@ struct Terminal {
 using HostAccess =
     std::function<automation::RunningObjects&(automation::RunningObjects& simulated)>;
 
+struct RunHooks {
+    HostAccess access;  // nothing: the program reaches the simulated host directly
+    bool record_calls = false;
+};
+
 // Runs Main once in the scenario's edition and locale. Prompts take the scenario's answers,
 // or lines from the terminal when it has none; notices and prompts are printed to `output`.
 // Throws ScenarioError for a host the scenario describes wrongly.
 RunResult RunScenario(const sim::Scenario& scenario, const Terminal& terminal, std::ostream& output,
-                      const HostAccess& access = nullptr);
+                      const RunHooks& hooks = {});
 
 }  // namespace tolvane::tools
