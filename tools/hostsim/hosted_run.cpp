@@ -10,6 +10,7 @@
 #include "tools/hostsim/dispatch_object.h"
 #include "tools/hostsim/host_registration.h"
 #include "tools/hostsim/program_process.h"
+#include "tools/hostsim/standing_stubs.h"
 #include "tools/hostsim/step_failure.h"
 #include "tools/hostsim/type_library.h"
 
@@ -49,8 +50,15 @@ std::optional<std::string> ProgramEnded(ProgramProcess& program, const RunSettin
         return "the program did not end within " + std::to_string(settings.timeout_seconds) +
                " s and was ended";
     }
+    // The programs end with 0 on every path of theirs; anything else is a crash (an exception
+    // code) or an end from outside, after which what it holds tells nothing.
     const DWORD exit_code = program.ExitCode();
-    if (exit_code >= 0xC0000000u) return StepFailed("The program", static_cast<HRESULT>(exit_code));
+    if (exit_code >= 0xC0000000u) {
+        return "the program crashed with exception " + CodeText(static_cast<HRESULT>(exit_code));
+    }
+    if (exit_code != 0) {
+        return "the program was ended from outside, with exit code " + std::to_string(exit_code);
+    }
     return std::nullopt;
 }
 
@@ -63,6 +71,8 @@ HostedOutcome RunHosted(sim::SimulatedHost& host, RunRecord& record, RunSettings
     if (auto failure = library.Register(TypeLibraryPath())) return {failure};
     ClassNameRegistration class_name;
     if (auto failure = class_name.Register()) return {failure};
+    StandingStubs stubs;
+    if (auto failure = stubs.Stand()) return {failure};
     ActiveObjectRegistration running;
     if (auto failure = ServeRunningApplication(host, record, class_name.clsid(), running)) {
         return {failure};
