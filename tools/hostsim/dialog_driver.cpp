@@ -207,6 +207,8 @@ void DialogDriver::AnswerNotice(HWND dialog) {
 void DialogDriver::AnswerPrompt(HWND dialog) {
     const std::string caption = TextOf(dialog);
     const std::string prompt = TextOf(GetDlgItem(dialog, IDC_PROMPT));
+    ++prompts_shown_;
+    if (settings_.prompt_shown) settings_.prompt_shown(prompts_shown_);
     // Answers run out as a person's patience does: every further prompt is cancelled.
     std::optional<std::string> answer;
     if (answers_given_ < settings_.answers.size()) answer = settings_.answers[answers_given_++];
