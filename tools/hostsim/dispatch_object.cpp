@@ -157,8 +157,10 @@ HRESULT DispatchObject::MemberId(const wchar_t* name, DISPID* id) {
 HRESULT DispatchObject::Invoke(DISPID member, REFIID, LCID, WORD flags, DISPPARAMS* parameters,
                                VARIANT* result, EXCEPINFO* exception, UINT* argument_error) {
     if (parameters == nullptr) return E_INVALIDARG;
-    return Guarded(
+    const HRESULT answer = Guarded(
         [&] { return Call(member, flags, *parameters, result, exception, argument_error); });
+    if (record_.call_answered) record_.call_answered();
+    return answer;
 }
 
 HRESULT DispatchObject::Call(DISPID member, WORD flags, DISPPARAMS& parameters, VARIANT* result,
