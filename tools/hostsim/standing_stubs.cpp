@@ -61,7 +61,7 @@ std::optional<std::string> StandingStubs::Stand() {
     *stand_in.GetAddressOf() = new StandIn;  // taken over with its first reference
     std::vector<GUID> interfaces{IID_IUnknown, IID_IDispatch};
     for (const HostInterface& host_interface : HostInterfaces()) {
-        interfaces.push_back(ToGuid(host_interface.id));
+        interfaces.push_back(com::ToGuid(host_interface.id));
     }
     for (const GUID& iid : interfaces) {
         ComPtr<IStream> stream;
