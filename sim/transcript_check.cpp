@@ -1,7 +1,6 @@
 #include "sim/transcript_check.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace tolvane::sim {
 
@@ -15,14 +14,11 @@ std::string Shown(const json& event) {
     return event.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
-// Numbers are equal by value, within the last bits of a double: the platforms' number readers
-// may round a long entry such as "6.4e303" to neighbouring doubles.
+// Numbers are equal by value, so 27680 and 27680.0 agree; both runners read and scale an
+// entry to the same bits, so doubles must agree exactly.
 bool SameNumber(const json& a, const json& b) {
     if (!a.is_number_float() && !b.is_number_float()) return a == b;
-    const double x = a.get<double>();
-    const double y = b.get<double>();
-    constexpr double kRelativeTolerance = 1e-12;
-    return x == y || std::fabs(x - y) <= kRelativeTolerance * std::max(std::fabs(x), std::fabs(y));
+    return a.get<double>() == b.get<double>();
 }
 
 bool SameValue(const json& a, const json& b) {

@@ -2,6 +2,7 @@
 // density and have the host compute them.
 #include <array>
 #include <cmath>
+#include <optional>
 
 #include "updater/module1.h"
 
@@ -35,6 +36,15 @@ struct ComputeArguments {
     }
 };
 
+// What reaches the host: a positive entry that stays a finite number after the edition's
+// scaling. Nothing for any other entry.
+std::optional<double> UsableDensity(double entry, const edition::EditionProfile& profile) {
+    if (!(entry > 0)) return std::nullopt;
+    const double density = profile.Scale ? profile.Scale->Apply(entry) : entry;
+    if (!std::isfinite(density)) return std::nullopt;
+    return density;
+}
+
 }  // namespace
 
 void Module1::UpdateDocumentProperties(const ObjectRef& document) {
@@ -55,23 +65,19 @@ void Module1::UpdateDocumentProperties(const ObjectRef& document) {
     double density = 0;
     last_failure.Record(AskDensity(document, name, density));
 
-    // Only a positive entry that stays a finite number after its scaling reaches the host.
-    if (density > 0) {
-        if (profile_.Scale) density = profile_.Scale->Apply(density);
-        if (std::isfinite(density)) {
-            const Status computed = ComputeWithDensity(model, density);
-            if (!computed) {
-                const std::string text = profile_.ComputeFailedText + name + "\n" +
-                                         link_.wording().DescriptionOrNumber(computed.failure());
-                Notify(text, NoticeKind::Error, profile_.AppTitle + profile_.FailureCaptionSuffix,
-                       last_failure);
-            }
-            return;
-        }
+    const std::string failure_caption = profile_.AppTitle + profile_.FailureCaptionSuffix;
+    const auto usable = UsableDensity(density, profile_);
+    if (!usable) {
+        last_failure.Record(Failure{kBadDensityNumber, profile_.BadDensityText});
+        Notify(last_failure.description(), NoticeKind::Error, failure_caption, last_failure);
+        return;
     }
-    last_failure.Record(Failure{kBadDensityNumber, profile_.BadDensityText});
-    Notify(last_failure.description(), NoticeKind::Error,
-           profile_.AppTitle + profile_.FailureCaptionSuffix, last_failure);
+    const Status computed = ComputeWithDensity(model, *usable);
+    if (!computed) {
+        Notify(profile_.ComputeFailedText + name + "\n" +
+                   link_.wording().DescriptionOrNumber(computed.failure()),
+               NoticeKind::Error, failure_caption, last_failure);
+    }
 }
 
 // An information notice naming the document; none when the name cannot be read.

@@ -6,8 +6,27 @@ namespace tolvane::updater {
 using platform::NoticeKind;
 
 namespace {
+
 constexpr std::int32_t kAssemblyKind = 3;
+
+// A decision on a number the host gives, read as a 32-bit integer. A number that cannot be had
+// or converted leaves its failure recorded and counts as the decision taken.
+template <typename Decide>
+bool DecidedOnNumber(const Outcome<Value>& read, const automation::Conversions& convert,
+                     LastFailure& last_failure, Decide decide) {
+    if (!read) {
+        last_failure.Record(read.failure());
+        return true;
+    }
+    const auto number = convert.ToInt32(read.value());
+    if (!number) {
+        last_failure.Record(number.failure());
+        return true;
+    }
+    return decide(number.value());
 }
+
+}  // namespace
 
 void Module1::Main() {
     LastFailure last_failure;
@@ -40,34 +59,17 @@ void Module1::Main() {
 
 // A kind that cannot be had or converted counts as an assembly: the run goes on.
 bool Module1::ActiveKindIsAssembly(const ObjectRef& application, LastFailure& last_failure) {
-    auto kind = link_.ActiveKind(application);
-    if (!kind) {
-        last_failure.Record(kind.failure());
-        return true;
-    }
-    const auto number = Convert().ToInt32(kind.value());
-    if (!number) {
-        last_failure.Record(number.failure());
-        return true;
-    }
-    return number.value() == kAssemblyKind;
+    return DecidedOnNumber(link_.ActiveKind(application), Convert(), last_failure,
+                           [](std::int32_t kind) { return kind == kAssemblyKind; });
 }
 
 // A count that cannot be had or converted counts as not 0: the walk is started.
 bool Module1::TopListHasOccurrences(const ObjectRef& assembly, LastFailure& last_failure) {
     const auto list = link_.TopList(assembly);  // held only for this decision
-    auto count =
+    const auto count =
         list ? link_.ListCount(list.value(), host::Level::Top) : Outcome<Value>(list.failure());
-    if (!count) {
-        last_failure.Record(count.failure());
-        return true;
-    }
-    const auto number = Convert().ToInt32(count.value());
-    if (!number) {
-        last_failure.Record(number.failure());
-        return true;
-    }
-    return number.value() != 0;
+    return DecidedOnNumber(count, Convert(), last_failure,
+                           [](std::int32_t number) { return number != 0; });
 }
 
 void Module1::Notify(const std::string& text, NoticeKind kind, const std::string& caption,

@@ -4,6 +4,7 @@
 
 #include "host/com/dispatch_arguments.h"
 #include "host/com/dispatch_failure.h"
+#include "host/com/interface_guid.h"
 #include "host/com/resource_owners.h"
 #include "host/com/variant_value.h"
 #include "platform/win32/wide_text.h"
@@ -16,16 +17,6 @@ using automation::ObjectRef;
 using automation::Outcome;
 using automation::Value;
 using Microsoft::WRL::ComPtr;
-
-namespace {
-
-GUID ToGuid(const automation::InterfaceId& iid) {
-    GUID guid{iid.data1, iid.data2, iid.data3, {}};
-    for (std::size_t at = 0; at < iid.data4.size(); ++at) guid.Data4[at] = iid.data4[at];
-    return guid;
-}
-
-}  // namespace
 
 Outcome<ObjectRef> WrapUnknown(IUnknown* unknown) {
     if (unknown == nullptr) return ObjectRef();
@@ -65,12 +56,16 @@ Outcome<Value> ComObject::Invoke(DispId member, CallKind kind,
 }
 
 Outcome<DispId> ComObject::MemberId(const std::string& name) {
+    for (const auto& [known, id] : member_ids_) {
+        if (known == name) return id;
+    }
     std::wstring wide_name = win32::Widen(name);
     LPOLESTR names[] = {wide_name.data()};
     DISPID member = DISPID_UNKNOWN;
     const HRESULT status =
         dispatch_->GetIDsOfNames(IID_NULL, names, 1, LOCALE_USER_DEFAULT, &member);
     if (FAILED(status)) return HresultFailure(status);
+    member_ids_.emplace_back(name, static_cast<DispId>(member));
     return static_cast<DispId>(member);
 }
 

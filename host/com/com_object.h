@@ -4,6 +4,10 @@
 #include <windows.h>
 #include <wrl/client.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "host/automation/object.h"
 #include "host/automation/value.h"
 
@@ -23,6 +27,9 @@ public:
 
 private:
     Microsoft::WRL::ComPtr<IDispatch> dispatch_;
+    // The ids this object gave for names: one object keeps its ids, so a name asked for again
+    // costs no second round trip. Another reference, even to the same host object, asks anew.
+    std::vector<std::pair<std::string, automation::DispId>> member_ids_;
 };
 
 // The object behind an interface pointer, reached through its IDispatch; a null pointer is an

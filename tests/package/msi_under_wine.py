@@ -31,7 +31,7 @@ UNINSTALL_KEY = "HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\
 PRODUCT_KEY = "HKLM\\Software\\Classes\\Installer\\Products\\%s"
 # A run of each installed program, checked against the scenario's expectations.
 SCENARIOS = {
-    "Tolvane.exe": "tests/scenarios/update-entries-accepted.json",
+    "Tolvane.exe": "tests/scenarios/update-entries-en-us.json",
     "Tolvane_ohne.exe": "tests/scenarios/german-entries.json",
 }
 

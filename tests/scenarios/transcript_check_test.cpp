@@ -23,14 +23,13 @@ TEST(FirstDifference, NoneForTheSameEventsWithNumbersComparedByValue) {
     EXPECT_EQ(FirstDifference(json::array(), json::array()), std::nullopt);
 }
 
-TEST(FirstDifference, DoublesAgreeWithinTheirLastBitsOnly) {
+TEST(FirstDifference, DoublesAgreeToTheLastBit) {
     const auto compute = [](double density) {
         return json::array({{{"compute", {{"document", "Huge.par"}, {"density", density}}}}});
     };
-    const double read_here = 1.7715199999999999e308;
-    const double read_there = std::nextafter(read_here, 0.0);
-    EXPECT_EQ(FirstDifference(compute(read_here), compute(read_there)), std::nullopt);
-    EXPECT_NE(FirstDifference(compute(27680.0), compute(27680.001)), std::nullopt);
+    const double read = 1.7715199999999999e308;
+    EXPECT_EQ(FirstDifference(compute(read), compute(read)), std::nullopt);
+    EXPECT_NE(FirstDifference(compute(read), compute(std::nextafter(read, 0.0))), std::nullopt);
     EXPECT_NE(FirstDifference(compute(0.0), compute(1e-300)), std::nullopt);
 }
 

@@ -149,9 +149,14 @@ TEST(Properties, EveryReferenceCountsUntilReleasedEvenAfterTheHostIsGone) {
     EXPECT_EQ(host->HeldReferences(), 10u);
 
     host.reset();
-    // What the caller still holds keeps the host's state alive and is released safely.
+    // What the caller still holds keeps the host's state alive: it still answers, and is
+    // released safely.
+    PropertyArguments after;
+    ASSERT_TRUE(link.ReadStoredProperties(model, after.Stored()));
+    EXPECT_EQ(after.doubles[0], 1.0) << "the stored density, read after the host has gone";
     application.reset();
     stored.arrays = {};
+    after.arrays = {};
     model.reset();
 }
 

@@ -167,6 +167,23 @@ protected:
     Harness harness_;
 };
 
+// The host's interface ids, as its type library registers them: written out here, so that a
+// slip in the program's own table shows.
+TEST(HostInterfaceIds, AreTheHostsOwn) {
+    namespace ids = host::interface_ids;
+    const std::pair<automation::InterfaceId, const char*> cases[] = {
+        {ids::kApplication, "{DED89DB0-45B6-11CE-B307-0800363A1E02}"},
+        {ids::kAssemblyDocument, "{00C6BF00-483B-11CE-951A-08003601BE52}"},
+        {ids::kOccurrences, "{7AD88CC9-E2F4-11D2-BED3-080036B4D502}"},
+        {ids::kOccurrence, "{600251C5-E2F4-11D2-BED3-080036B4D502}"},
+        {ids::kSubOccurrences, "{C32A477A-8C85-11D3-9737-0060973828B5}"},
+        {ids::kSubOccurrence, "{C32A477B-8C85-11D3-9737-0060973828B5}"},
+        {ids::kModel, "{49852F7F-A403-11CE-818E-0800363A1E02}"},
+    };
+    for (const auto& [id, registered] : cases) EXPECT_EQ(id.ToString(), registered);
+    EXPECT_STREQ(host::kHostClassName, "SolidEdge.Application");
+}
+
 TEST_P(HostLinkTest, EachOperationCallsItsMemberAndAsksForItsInterface) {
     AnswerEverything([this] { return host().RefTo("result"); });
     const ObjectRef target = host().Ref("obj");

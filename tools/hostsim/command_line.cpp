@@ -8,33 +8,79 @@ namespace tolvane::hostsim {
 namespace {
 
 constexpr char kTimeoutOption[] = "--timeout";
+constexpr char kDiesAtCallOption[] = "--host-dies-at-call";
+constexpr char kDiesAtPromptOption[] = "--host-dies-at-prompt";
 constexpr unsigned kDefaultTimeoutSeconds = 60;
 
-unsigned Seconds(const std::string& text) {
+// A whole number from `least` to `most`, as the option takes it.
+std::uint64_t Number(const char* option, const std::string& text, std::uint64_t least,
+                     std::uint64_t most) {
     std::size_t used = 0;
-    unsigned long seconds = 0;
+    unsigned long long number = 0;
     try {
-        seconds = std::stoul(text, &used);
+        number = std::stoull(text, &used);
     } catch (const std::exception&) {
         used = 0;
     }
-    if (used != text.size() || seconds == 0 || seconds > 3600) {
-        throw sim::UsageError("--timeout takes seconds from 1 to 3600, not \"" + text + "\"");
+    if (text.empty() || text[0] == '-' || used != text.size() || number < least || number > most) {
+        throw sim::UsageError(std::string(option) + " takes a number from " +
+                              std::to_string(least) + " to " + std::to_string(most) + ", not \"" +
+                              text + "\"");
     }
-    return static_cast<unsigned>(seconds);
+    return number;
 }
 
-void CheckSeconds(const std::string& text) { Seconds(text); }
+constexpr std::uint64_t kMostRoundTrips = 1ull << 40;
+
+std::uint64_t Seconds(const std::string& text) { return Number(kTimeoutOption, text, 1, 3600); }
+std::uint64_t Call(const std::string& text) {
+    return Number(kDiesAtCallOption, text, 1, kMostRoundTrips);
+}
+std::uint64_t Prompt(const std::string& text) {
+    return Number(kDiesAtPromptOption, text, 1, 1 << 16);
+}
+std::uint64_t ServedCall(const std::string& text) {
+    return Number(kServeHostOption, text, 0, kMostRoundTrips);
+}
+
+template <std::uint64_t (*Read)(const std::string&)>
+void Check(const std::string& text) {
+    Read(text);
+}
+
+std::uint64_t Given(const sim::RunnerOptions& options, const char* option,
+                    std::uint64_t (*read)(const std::string&)) {
+    const auto given = options.OwnValue(option);
+    return given ? read(*given) : 0;
+}
 
 }  // namespace
 
 std::vector<sim::ValueOption> OwnOptions() {
-    return {{kProgramOption}, {kPicturesOption}, {kTimeoutOption, CheckSeconds}};
+    return {{kProgramOption},
+            {kPicturesOption},
+            {kRoundTripsOption},
+            {kTimeoutOption, Check<Seconds>},
+            {kDiesAtCallOption, Check<Call>},
+            {kDiesAtPromptOption, Check<Prompt>},
+            {kServeHostOption, Check<ServedCall>}};
 }
 
 unsigned TimeoutSeconds(const sim::RunnerOptions& options) {
-    const auto given = options.OwnValue(kTimeoutOption);
-    return given ? Seconds(*given) : kDefaultTimeoutSeconds;
+    const auto given = Given(options, kTimeoutOption, Seconds);
+    return given != 0 ? static_cast<unsigned>(given) : kDefaultTimeoutSeconds;
+}
+
+std::uint64_t HostDiesAtCall(const sim::RunnerOptions& options) {
+    return Given(options, kDiesAtCallOption, Call);
+}
+
+std::uint64_t HostDiesAtPrompt(const sim::RunnerOptions& options) {
+    return Given(options, kDiesAtPromptOption, Prompt);
+}
+
+std::uint64_t ServeHostDyingAt(const sim::RunnerOptions& options) {
+    return Given(options, kServeHostOption, ServedCall);
 }
 
 }  // namespace tolvane::hostsim

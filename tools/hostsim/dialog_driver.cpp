@@ -17,7 +17,9 @@ namespace {
 constexpr int kMessageTextId = 0xFFFF;
 constexpr int kIconIds[] = {20, 1088};  // the message box's icon on Windows and under Wine
 constexpr DWORD kPollMs = 20;
-constexpr DWORD kAnswerMs = 5000;
+constexpr DWORD kAnswerMs = 1000;
+// However long the program was busy before, its window answers well within this.
+constexpr ULONGLONG kAnsweringLimitMs = 30000;
 constexpr ULONGLONG kDialogLimitMs = 5000;
 constexpr ULONGLONG kCloseLimitMs = 10000;
 constexpr DWORD kPaintMs = 300;
@@ -47,14 +49,33 @@ BOOL CALLBACK FindProgramDialog(HWND window, LPARAM context) {
     return FALSE;
 }
 
+// Sends a message to a window of the program and waits for its answer. A program that was
+// busy for a while counts as not responding for some seconds more, and a message it has not
+// taken yet times out: each such send is tried again until the window answers, is gone or the
+// limit passes. False when it never answered.
+bool SendAnswered(HWND window, UINT message, WPARAM wparam, LPARAM lparam, DWORD_PTR* answer) {
+    const ULONGLONG deadline = GetTickCount64() + kAnsweringLimitMs;
+    for (;;) {
+        DWORD_PTR result = 0;
+        if (SendMessageTimeoutW(window, message, wparam, lparam, SMTO_NORMAL, kAnswerMs, &result)) {
+            if (answer != nullptr) *answer = result;
+            return true;
+        }
+        if (!IsWindow(window) || GetTickCount64() >= deadline) return false;
+        Sleep(kPollMs);
+    }
+}
+
 // A window's text, read with WM_GETTEXT since the window belongs to another process.
 std::string TextOf(HWND window) {
     DWORD_PTR length = 0;
-    SendMessageTimeoutW(window, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, kAnswerMs, &length);
+    if (!SendAnswered(window, WM_GETTEXTLENGTH, 0, 0, &length)) return {};
     std::wstring text(length + 1, L'\0');
     DWORD_PTR copied = 0;
-    SendMessageTimeoutW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()),
-                        SMTO_ABORTIFHUNG, kAnswerMs, &copied);
+    if (!SendAnswered(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()),
+                      &copied)) {
+        return {};
+    }
     text.resize(copied);
     return win32::Narrow(text);
 }
@@ -65,10 +86,8 @@ void Click(HWND button) { PostMessageW(button, BM_CLICK, 0, 0); }
 // The text goes in whole, with the caret after it as typing leaves it.
 void Type(HWND entry, const std::string& text) {
     const std::wstring typed = win32::Widen(text);
-    SendMessageTimeoutW(entry, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(typed.c_str()),
-                        SMTO_ABORTIFHUNG, kAnswerMs, nullptr);
-    SendMessageTimeoutW(entry, EM_SETSEL, typed.size(), typed.size(), SMTO_ABORTIFHUNG, kAnswerMs,
-                        nullptr);
+    SendAnswered(entry, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(typed.c_str()), nullptr);
+    SendAnswered(entry, EM_SETSEL, typed.size(), typed.size(), nullptr);
 }
 
 HWND IconControl(HWND notice) {
@@ -188,6 +207,8 @@ void DialogDriver::AnswerNotice(HWND dialog) {
 void DialogDriver::AnswerPrompt(HWND dialog) {
     const std::string caption = TextOf(dialog);
     const std::string prompt = TextOf(GetDlgItem(dialog, IDC_PROMPT));
+    ++prompts_shown_;
+    if (settings_.prompt_shown) settings_.prompt_shown(prompts_shown_);
     // Answers run out as a person's patience does: every further prompt is cancelled.
     std::optional<std::string> answer;
     if (answers_given_ < settings_.answers.size()) answer = settings_.answers[answers_given_++];

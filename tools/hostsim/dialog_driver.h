@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,6 +20,9 @@ struct DriverSettings {
     std::vector<std::optional<std::string>> answers;  // nothing: Cancel
     // When given, a PNG picture of every dialog is saved there before it is answered.
     std::optional<std::wstring> picture_directory;
+    // Told of each density prompt, numbered from 1, once it has been read and before it is
+    // answered.
+    std::function<void(std::size_t)> prompt_shown;
 };
 
 class DialogDriver {
@@ -44,6 +48,7 @@ private:
     const DriverSettings settings_;
     RunRecord& record_;
     std::size_t answers_given_ = 0;
+    std::size_t prompts_shown_ = 0;
     std::size_t pictures_saved_ = 0;
     std::atomic<bool> stopping_{false};
     UniqueHandle thread_;  // last: starts once everything above is in place

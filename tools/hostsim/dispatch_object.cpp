@@ -108,7 +108,7 @@ HRESULT DispatchObject::QueryInterface(REFIID iid, void** out) {
 }
 
 HRESULT DispatchObject::QueryHostInterface(REFIID iid, void** out) {
-    auto typed = object_->QueryInterface(ToInterfaceId(iid));
+    auto typed = object_->QueryInterface(com::ToInterfaceId(iid));
     if (!typed) return FAILED(typed.failure().number) ? typed.failure().number : E_NOINTERFACE;
     auto wrapper = Wrap(std::move(typed.value()), record_);
     if (!wrapper) return E_NOINTERFACE;
@@ -157,8 +157,10 @@ HRESULT DispatchObject::MemberId(const wchar_t* name, DISPID* id) {
 HRESULT DispatchObject::Invoke(DISPID member, REFIID, LCID, WORD flags, DISPPARAMS* parameters,
                                VARIANT* result, EXCEPINFO* exception, UINT* argument_error) {
     if (parameters == nullptr) return E_INVALIDARG;
-    return Guarded(
+    const HRESULT answer = Guarded(
         [&] { return Call(member, flags, *parameters, result, exception, argument_error); });
+    if (record_.call_answered) record_.call_answered();
+    return answer;
 }
 
 HRESULT DispatchObject::Call(DISPID member, WORD flags, DISPPARAMS& parameters, VARIANT* result,

@@ -2,7 +2,6 @@
 #include "tools/hostsim/host_interfaces.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "platform/win32/wide_text.h"
 #include "sim/host_declarations.h"
@@ -23,26 +22,8 @@ const std::vector<HostInterface>& HostInterfaces() {
     return interfaces;
 }
 
-GUID ToGuid(const automation::InterfaceId& id) {
-    GUID guid{};
-    guid.Data1 = id.data1;
-    guid.Data2 = id.data2;
-    guid.Data3 = id.data3;
-    std::memcpy(guid.Data4, id.data4.data(), sizeof guid.Data4);
-    return guid;
-}
-
-automation::InterfaceId ToInterfaceId(REFGUID guid) {
-    automation::InterfaceId id;
-    id.data1 = guid.Data1;
-    id.data2 = guid.Data2;
-    id.data3 = guid.Data3;
-    std::memcpy(id.data4.data(), guid.Data4, sizeof guid.Data4);
-    return id;
-}
-
 bool IsHostInterface(REFGUID guid) {
-    const automation::InterfaceId id = ToInterfaceId(guid);
+    const automation::InterfaceId id = com::ToInterfaceId(guid);
     const auto& interfaces = HostInterfaces();
     return std::any_of(interfaces.begin(), interfaces.end(),
                        [&](const HostInterface& known) { return known.id == id; });

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "host/automation/interface_id.h"
+#include "host/com/interface_guid.h"
 
 namespace tolvane::hostsim {
 
@@ -17,8 +18,6 @@ struct HostInterface {
 
 const std::vector<HostInterface>& HostInterfaces();
 
-GUID ToGuid(const automation::InterfaceId& id);
-automation::InterfaceId ToInterfaceId(REFGUID guid);
 // Whether the GUID is one of the host's own interfaces, as opposed to COM's plumbing.
 bool IsHostInterface(REFGUID guid);
 

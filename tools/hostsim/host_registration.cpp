@@ -56,7 +56,7 @@ std::optional<std::string> ClassNameRegistration::Register() {
     return WriteDefaultValue(ClsidKey() + L"\\ProgID", win32::Widen(sim::kHostClassName));
 }
 
-const CLSID& ClassNameRegistration::clsid() const { return kSimulatedHostClsid; }
+const CLSID& SimulatedHostClsid() { return kSimulatedHostClsid; }
 
 std::optional<std::string> ActiveObjectRegistration::Register(IUnknown& application,
                                                               const CLSID& clsid) {

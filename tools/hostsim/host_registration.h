@@ -18,11 +18,13 @@ public:
     ClassNameRegistration& operator=(const ClassNameRegistration&) = delete;
 
     std::optional<std::string> Register();
-    const CLSID& clsid() const;
 
 private:
     bool written_ = false;
 };
+
+// The class id the simulated host is registered and runs under.
+const CLSID& SimulatedHostClsid();
 
 class ActiveObjectRegistration {
 public:

@@ -2,25 +2,18 @@
 #include "tools/hostsim/hosted_run.h"
 
 #include <windows.h>
-#include <wrl/client.h>
 
 #include "host/com/apartment.h"
-#include "platform/win32/wide_text.h"
-#include "sim/host_declarations.h"
-#include "tools/hostsim/dispatch_object.h"
+#include "tools/hostsim/host_process.h"
 #include "tools/hostsim/host_registration.h"
 #include "tools/hostsim/program_process.h"
+#include "tools/hostsim/served_host.h"
 #include "tools/hostsim/step_failure.h"
 #include "tools/hostsim/type_library.h"
 
 namespace tolvane::hostsim {
 
-using Microsoft::WRL::ComPtr;
-
 namespace {
-
-// Time for releases still on their way from the ended program to arrive.
-constexpr DWORD kSettleMs = 200;
 
 std::wstring TypeLibraryPath() {
     wchar_t directory[MAX_PATH + 1] = {};
@@ -29,16 +22,21 @@ std::wstring TypeLibraryPath() {
            L".tlb";
 }
 
-// A running host is found under its class name; a host that is not running leaves no entry,
-// and neither does one whose lookup the scenario makes fail.
-std::optional<std::string> ServeRunningApplication(sim::SimulatedHost& host, RunRecord& record,
-                                                   const CLSID& clsid,
-                                                   ActiveObjectRegistration& registration) {
-    auto found = host.RunningObjects().Find(sim::kHostClassName);
-    if (!found || !found.value()) return std::nullopt;
-    const ComPtr<IDispatch> application = DispatchObject::Wrap(std::move(found.value()), record);
-    return registration.Register(*application.Get(), clsid);
-}
+// The host as an installation leaves it, in this thread's apartment: its type library, which
+// COM marshals its interfaces by, and its class name.
+class InstalledHost {
+public:
+    std::optional<std::string> Install() {
+        if (FAILED(apartment_.status())) return StepFailed("CoInitializeEx", apartment_.status());
+        if (auto failure = library_.Register(TypeLibraryPath())) return failure;
+        return class_name_.Register();
+    }
+
+private:
+    const com::ApartmentGuard apartment_;
+    HostTypeLibrary library_;
+    ClassNameRegistration class_name_;
+};
 
 std::optional<std::string> ProgramEnded(ProgramProcess& program, const RunSettings& settings,
                                         RunRecord& record) {
@@ -49,32 +47,64 @@ std::optional<std::string> ProgramEnded(ProgramProcess& program, const RunSettin
         return "the program did not end within " + std::to_string(settings.timeout_seconds) +
                " s and was ended";
     }
+    // The programs end with 0 on every path of theirs; anything else is a crash (an exception
+    // code) or an end from outside, after which what it holds tells nothing.
     const DWORD exit_code = program.ExitCode();
-    if (exit_code >= 0xC0000000u) return StepFailed("The program", static_cast<HRESULT>(exit_code));
-    return std::nullopt;
+    if (exit_code >= 0xC0000000u) {
+        return "the program crashed with exception " + CodeText(static_cast<HRESULT>(exit_code));
+    }
+    if (exit_code != 0) {
+        return "the program was ended from outside, with exit code " + std::to_string(exit_code);
+    }
+    return program.WatchFailure();
+}
+
+// Starts the program and runs it to its end: nothing, or why the run could not be made.
+std::optional<std::string> RunProgram(ProgramProcess& program, const RunSettings& settings,
+                                      RunRecord& record) {
+    if (auto failure = program.Start(settings.program)) return failure;
+    return ProgramEnded(program, settings, record);
+}
+
+HostedOutcome OutcomeOf(std::optional<std::string> failure) {
+    HostedOutcome outcome;
+    outcome.failure = std::move(failure);
+    return outcome;
 }
 
 }  // namespace
 
 HostedOutcome RunHosted(sim::SimulatedHost& host, RunRecord& record, RunSettings settings) {
-    const com::ApartmentGuard apartment;
-    if (FAILED(apartment.status())) return {StepFailed("CoInitializeEx", apartment.status())};
-    HostTypeLibrary library;
-    if (auto failure = library.Register(TypeLibraryPath())) return {failure};
-    ClassNameRegistration class_name;
-    if (auto failure = class_name.Register()) return {failure};
-    ActiveObjectRegistration running;
-    if (auto failure = ServeRunningApplication(host, record, class_name.clsid(), running)) {
-        return {failure};
-    }
+    InstalledHost installed;
+    if (auto failure = installed.Install()) return OutcomeOf(failure);
+    ServedHost served(host, record);
+    if (auto failure = served.Start()) return OutcomeOf(failure);
     ProgramProcess program(record);
-    if (auto failure = program.Start(settings.program)) return {failure};
-    HostedOutcome outcome{ProgramEnded(program, settings, record)};
-    if (!outcome.failure) outcome.failure = program.WatchFailure();
+    HostedOutcome outcome = OutcomeOf(RunProgram(program, settings, record));
     ServeMessagesFor(kSettleMs);
-    running.Revoke();  // the table's reference is ours, not the program's
+    served.End();
     // The arrays the program still holds are host references it left held, as on Linux.
     outcome.held_references = host.HeldReferences() + record.ArraysHeld();
+    outcome.host_violations = host.CallViolations();
+    outcome.round_trips = served.Counts();
+    return outcome;
+}
+
+HostedOutcome RunWithDyingHost(RunRecord& record, RunSettings settings, const HostDeath& death) {
+    InstalledHost installed;
+    if (auto failure = installed.Install()) return OutcomeOf(failure);
+    HostProcess host(record);
+    if (auto failure = host.Start(death.server_command)) return OutcomeOf(failure);
+    if (death.at_prompt != 0) {
+        settings.driver.prompt_shown = [&host, &death](std::size_t prompt) {
+            if (prompt == death.at_prompt) host.Kill();
+        };
+    }
+    ProgramProcess program(record);
+    HostedOutcome outcome = OutcomeOf(RunProgram(program, settings, record));
+    const HostAccount account = host.Finish();
+    outcome.held_references = account.held_references + record.ArraysHeld();
+    outcome.host_violations = account.violations;
     return outcome;
 }
 

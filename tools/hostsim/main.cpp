@@ -11,6 +11,7 @@
 #include "sim/runner_main.h"
 #include "sim/simulated_host.h"
 #include "tools/hostsim/command_line.h"
+#include "tools/hostsim/host_server.h"
 #include "tools/hostsim/hosted_run.h"
 
 namespace {
@@ -41,17 +42,53 @@ hostsim::RunSettings SettingsFor(const sim::RunnerOptions& options, const sim::S
     return settings;
 }
 
+std::wstring Quoted(const std::string& argument) { return L" \"" + Widen(argument) + L"\""; }
+
+// hostsim once more, serving the same host: the scenario with the same declarations.
+std::wstring ServerCommand(const sim::RunnerOptions& options, std::uint64_t dies_at_call) {
+    std::wstring command =
+        L"hostsim.exe" + Quoted(hostsim::kServeHostOption) + Quoted(std::to_string(dies_at_call));
+    if (!options.declarations.empty()) {
+        std::string declarations;
+        for (const auto& [field, value] : options.declarations) {
+            declarations += (declarations.empty() ? "" : ",") + field + "=" + value;
+        }
+        command += Quoted("--declarations") + Quoted(declarations);
+    }
+    return command + Quoted(options.scenario_path);
+}
+
 int Run(const sim::RunnerOptions& options, const sim::Scenario& scenario) {
+    if (options.OwnValue(hostsim::kServeHostOption)) {
+        return hostsim::ServeHost(scenario, hostsim::ServeHostDyingAt(options));
+    }
     hostsim::RunRecord record;
-    sim::SimulatedHost host(scenario.host, scenario.path, record.transcript);
-    const auto outcome = hostsim::RunHosted(host, record, SettingsFor(options, scenario));
+    const auto settings = SettingsFor(options, scenario);
+    const hostsim::HostDeath death{hostsim::HostDiesAtCall(options),
+                                   hostsim::HostDiesAtPrompt(options),
+                                   ServerCommand(options, hostsim::HostDiesAtCall(options))};
+    const bool host_dies = death.at_call != 0 || death.at_prompt != 0;
+    const auto round_trips_path = options.OwnValue(hostsim::kRoundTripsOption);
+    if (host_dies && round_trips_path) {
+        throw sim::UsageError("--round-trips counts the round trips of a host that lives");
+    }
+    hostsim::HostedOutcome outcome;
+    if (host_dies) {
+        outcome = hostsim::RunWithDyingHost(record, settings, death);
+    } else {
+        sim::SimulatedHost host(scenario.host, scenario.path, record.transcript);
+        outcome = hostsim::RunHosted(host, record, settings);
+    }
     if (outcome.failure) {
         std::cerr << kName << ": " << scenario.path << ": " << *outcome.failure << '\n';
         return sim::kRunFailed;
     }
     const nlohmann::json& events = record.transcript.Events();
     if (options.transcript_path) sim::WriteTranscript(*options.transcript_path, events);
-    std::vector<std::string> violations = host.CallViolations();
+    if (round_trips_path) {
+        sim::WriteTranscript(*round_trips_path, outcome.round_trips.Json());
+    }
+    std::vector<std::string> violations = outcome.host_violations;
     violations.insert(violations.end(), record.violations.begin(), record.violations.end());
     return sim::Verdict(kName, scenario, events, outcome.held_references, violations, options.check,
                         std::cerr);

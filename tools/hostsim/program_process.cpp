@@ -2,6 +2,8 @@
 // COM calls through while it waits.
 #include "tools/hostsim/program_process.h"
 
+#include <algorithm>
+
 namespace tolvane::hostsim {
 
 namespace {
@@ -19,9 +21,9 @@ bool WaitUntil(HANDLE handle, ULONGLONG deadline) {
     for (;;) {
         const ULONGLONG now = GetTickCount64();
         if (now >= deadline) return false;
-        const DWORD woken =
-            MsgWaitForMultipleObjects(handle ? 1 : 0, handle ? &handle : nullptr, FALSE,
-                                      static_cast<DWORD>(deadline - now), QS_ALLINPUT);
+        const ULONGLONG wait = std::min<ULONGLONG>(deadline - now, INFINITE - 1);
+        const DWORD woken = MsgWaitForMultipleObjects(handle ? 1 : 0, handle ? &handle : nullptr,
+                                                      FALSE, static_cast<DWORD>(wait), QS_ALLINPUT);
         if (handle && woken == WAIT_OBJECT_0) return true;
         if (woken == WAIT_FAILED) return false;
         DispatchWaitingMessages();
@@ -53,5 +55,7 @@ DWORD ProgramProcess::ExitCode() const {
 }
 
 void ServeMessagesFor(DWORD milliseconds) { WaitUntil(nullptr, GetTickCount64() + milliseconds); }
+
+void ServeMessagesUntil(HANDLE event) { WaitUntil(event, ~ULONGLONG{0}); }
 
 }  // namespace tolvane::hostsim

@@ -36,5 +36,7 @@ private:
 
 // Serves this thread's messages for a while, so that releases already on their way arrive.
 void ServeMessagesFor(DWORD milliseconds);
+// Serves this thread's messages until the event is signalled.
+void ServeMessagesUntil(HANDLE event);
 
 }  // namespace tolvane::hostsim

@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,10 @@ struct RunRecord {
     // The arrays placed in the program's by-reference slots that it has not destroyed yet,
     // each by its elements: across processes the program holds copies, known by content only.
     std::vector<std::vector<double>> arrays_held;
+
+    // Told after each call the host has answered, before the answer leaves: a host served from
+    // a process of its own passes on what the call recorded here.
+    std::function<void()> call_answered;
 
     void AddViolation(std::string violation) {
         const ExclusiveScope guard(lock);

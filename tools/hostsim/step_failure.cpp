@@ -5,10 +5,14 @@
 
 namespace tolvane::hostsim {
 
+std::string CodeText(HRESULT code) {
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%08lX", static_cast<unsigned long>(code));
+    return text;
+}
+
 std::string StepFailed(const std::string& step, HRESULT result) {
-    char code[16];
-    std::snprintf(code, sizeof code, "0x%08lX", static_cast<unsigned long>(result));
-    return step + " failed with " + code;
+    return step + " failed with " + CodeText(result);
 }
 
 std::string StepFailedWithLastError(const std::string& step) {

@@ -25,7 +25,7 @@ HRESULT AddDispinterface(ICreateTypeLib2& library, ITypeInfo& dispatch,
     HRESULT result = library.CreateTypeInfo(const_cast<LPOLESTR>(host_interface.name.c_str()),
                                             TKIND_DISPATCH, info.GetAddressOf());
     if (FAILED(result)) return result;
-    const GUID id = ToGuid(host_interface.id);
+    const GUID id = com::ToGuid(host_interface.id);
     HREFTYPE base = 0;
     if (FAILED(result = info->SetGuid(id))) return result;
     if (FAILED(result = info->SetTypeFlags(TYPEFLAG_FDISPATCHABLE))) return result;

@@ -326,6 +326,20 @@ TEST_F(ComObjectTest, MemberIdsAreAskedForByTheirUnicodeName) {
     EXPECT_EQ(host_->asked_names().back(), L"Größe");
 }
 
+// An object answers a name with the same id every time: each reference asks once per name.
+TEST_F(ComObjectTest, EachReferenceAsksForANamesIdOnce) {
+    host_->names[L"Models"] = 3;
+    host_->names[L"Name"] = 2;
+    for (const char* name : {"Models", "Name", "Models", "Models"}) {
+        ASSERT_TRUE(object().MemberId(name)) << name;
+    }
+    EXPECT_EQ(host_->asked_names(), (std::vector<std::wstring>{L"Models", L"Name"}));
+
+    EXPECT_FALSE(object().MemberId("Type"));
+    EXPECT_FALSE(object().MemberId("Type"));
+    EXPECT_EQ(host_->asked_names().size(), 4u) << "a name the object does not know is asked anew";
+}
+
 TEST_F(ComObjectTest, InterfaceQueriesUseTheGuidOfTheInterfaceId) {
     const automation::InterfaceId occurrence{
         0x600251C5, 0xE2F4, 0x11D2, {0xBE, 0xD3, 0x08, 0x00, 0x36, 0xB4, 0xD5, 0x02}};

@@ -16,7 +16,7 @@ using Microsoft::WRL::ComPtr;
 using tolvane::com::UniqueSafeArray;
 using tolvane::com::UniqueVariant;
 
-enum class Fault { None, Leak, Flags, TypeCode, ArrayLeak, NonzeroByReference };
+enum class Fault { None, Leak, Flags, TypeCode, ArrayLeak, NonzeroByReference, Crash, Ended, Hang };
 
 constexpr WORD kMethodOrPropertyGet = DISPATCH_METHOD | DISPATCH_PROPERTYGET;
 
@@ -84,7 +84,8 @@ int Probe(Fault fault) {
     constexpr DISPID kActiveKind = 76;
     const tolvane::com::ApartmentGuard apartment;
     ComPtr<IDispatch> application = Application();
-    if (!application) return 1;
+    // Standing in for a hostsim that never ends, the probe finds no host, and hangs all the same.
+    if (!application && fault != Fault::Hang) return 1;
     switch (fault) {
         case Fault::None: {
             UserProperties read;
@@ -121,6 +122,18 @@ int Probe(Fault fault) {
             read.numbers[1] = 1.5;  // a left-over value where the host writes
             return FAILED(ReadUserProperties(*application.Get(), read));
         }
+        // Each of these leaves a reference held, which must not pass for a leak of the program's.
+        case Fault::Crash:
+            application.Detach();
+            RaiseException(EXCEPTION_ACCESS_VIOLATION, EXCEPTION_NONCONTINUABLE, 0, nullptr);
+            return 0;
+        case Fault::Ended:
+            application.Detach();
+            TerminateProcess(GetCurrentProcess(), 1);
+            return 0;
+        case Fault::Hang:
+            Sleep(INFINITE);
+            return 0;
     }
     return 1;
 }
@@ -138,7 +151,10 @@ int wmain() {
                    {L"flags", Fault::Flags},
                    {L"type-code", Fault::TypeCode},
                    {L"array-leak", Fault::ArrayLeak},
-                   {L"nonzero-by-reference", Fault::NonzeroByReference}};
+                   {L"nonzero-by-reference", Fault::NonzeroByReference},
+                   {L"crash", Fault::Crash},
+                   {L"ended", Fault::Ended},
+                   {L"hang", Fault::Hang}};
     for (const auto& known : kFaults) {
         if (std::wcscmp(name, known.name) == 0) return Probe(known.fault);
     }

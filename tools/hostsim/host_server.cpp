@@ -1,0 +1,102 @@
+// The host's end of the channel. Its standard input carries the parent's acknowledgements and
+// its stop, read by a thread of their own; its output, the messages; its errors, diagnostics.
+#include "tools/hostsim/host_server.h"
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "host/com/apartment.h"
+#include "sim/run_verdict.h"
+#include "sim/simulated_host.h"
+#include "tools/hostsim/host_channel.h"
+#include "tools/hostsim/program_process.h"
+#include "tools/hostsim/served_host.h"
+#include "tools/hostsim/step_failure.h"
+#include "tools/hostsim/win32_owners.h"
+
+namespace tolvane::hostsim {
+
+namespace {
+
+// What the parent sends: an acknowledgement of each message, and at last the stop. A parent
+// that has gone takes the host with it.
+class ParentLine {
+public:
+    explicit ParentLine(HANDLE from_parent)
+        : from_parent_(from_parent),
+          acknowledged_(CreateEventW(nullptr, FALSE, FALSE, nullptr)),
+          stopped_(CreateEventW(nullptr, TRUE, FALSE, nullptr)),
+          reader_(CreateThread(nullptr, 0, &ReaderStart, this, 0, nullptr)) {}
+    ParentLine(const ParentLine&) = delete;
+    ParentLine& operator=(const ParentLine&) = delete;
+
+    void WaitAcknowledged() const { WaitForSingleObject(acknowledged_.get(), INFINITE); }
+    HANDLE stopped() const { return stopped_.get(); }
+
+private:
+    static DWORD WINAPI ReaderStart(void* line) {
+        static_cast<ParentLine*>(line)->Read();
+        ExitProcess(sim::kRunFailed);
+    }
+    void Read() {
+        MessageReader reader(from_parent_);
+        while (auto message = reader.Next()) {
+            if (message->contains("ack")) SetEvent(acknowledged_.get());
+            if (message->contains("stop")) SetEvent(stopped_.get());
+        }
+    }
+
+    HANDLE from_parent_;
+    UniqueHandle acknowledged_;
+    UniqueHandle stopped_;
+    UniqueHandle reader_;
+};
+
+}  // namespace
+
+int ServeHost(const sim::Scenario& scenario, std::uint64_t dies_at_call) {
+    const HANDLE to_parent = GetStdHandle(STD_OUTPUT_HANDLE);
+    ParentLine parent(GetStdHandle(STD_INPUT_HANDLE));
+    const auto send = [&](const nlohmann::json& message) {
+        if (WriteMessage(to_parent, message)) parent.WaitAcknowledged();
+    };
+    const com::ApartmentGuard apartment;
+    if (FAILED(apartment.status())) {
+        WriteMessage(to_parent, {{"failure", StepFailed("CoInitializeEx", apartment.status())}});
+        return sim::kRunFailed;
+    }
+    RunRecord record;
+    sim::SimulatedHost host(scenario.host, scenario.path, record.transcript);
+    // Every computation and array the call recorded, before its answer leaves.
+    std::size_t events_sent = 0;
+    std::size_t arrays_sent = 0;
+    record.call_answered = [&] {
+        const nlohmann::json& events = record.transcript.Events();
+        for (; events_sent < events.size(); ++events_sent) send(events[events_sent]);
+        for (; arrays_sent < record.arrays_held.size(); ++arrays_sent) {
+            send({{"array", record.arrays_held[arrays_sent]}});
+        }
+    };
+    ServedHost served(host, record, [&](std::uint64_t call) {
+        if (call != dies_at_call) return;
+        WriteMessage(to_parent, {{"dying", call}});
+        Sleep(INFINITE);  // the parent ends this process here, in the middle of the call
+    });
+    if (auto failure = served.Start()) {
+        WriteMessage(to_parent, {{"failure", *failure}});
+        return sim::kRunFailed;
+    }
+    WriteMessage(to_parent, {{"ready", true}});
+    ServeMessagesUntil(parent.stopped());
+    ServeMessagesFor(kSettleMs);
+    served.End();
+    std::vector<std::string> violations = host.CallViolations();
+    violations.insert(violations.end(), record.violations.begin(), record.violations.end());
+    WriteMessage(to_parent,
+                 {{"ended", {{"held", host.HeldReferences()}, {"violations", violations}}}});
+    return sim::kPassed;
+}
+
+}  // namespace tolvane::hostsim

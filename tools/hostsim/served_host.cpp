@@ -1,0 +1,23 @@
+#include "tools/hostsim/served_host.h"
+
+#include "sim/host_declarations.h"
+#include "tools/hostsim/dispatch_object.h"
+
+namespace tolvane::hostsim {
+
+ServedHost::ServedHost(sim::SimulatedHost& host, RunRecord& record,
+                       std::function<void(std::uint64_t)> arrived)
+    : host_(host),
+      record_(record),
+      calls_(IncomingCalls::Create(std::move(arrived))),
+      calls_registration_(*calls_.Get()) {}
+
+std::optional<std::string> ServedHost::Start() {
+    if (auto failure = stubs_.Stand()) return failure;
+    auto found = host_.RunningObjects().Find(sim::kHostClassName);
+    if (!found || !found.value()) return std::nullopt;
+    const auto application = DispatchObject::Wrap(std::move(found.value()), record_);
+    return running_.Register(*application.Get(), SimulatedHostClsid());
+}
+
+}  // namespace tolvane::hostsim
