@@ -33,8 +33,11 @@ json Completion(const char* caption = "Tolvane") {
 sim::Computation Held(sim::HostValue kind, double stored, bool user_defined, double density) {
     return {"Bolt.par", std::move(kind), stored, user_defined, density};
 }
+sim::HostCall Call(Operation operation, std::size_t events_before, bool caught) {
+    return {operation, "Bolt.par", std::nullopt, caught, events_before};
+}
 sim::HostCall Caught(Operation operation, std::size_t events_before) {
-    return {operation, "Bolt.par", std::nullopt, true, events_before};
+    return Call(operation, events_before, true);
 }
 
 // 7.85 lb/in³ as the English edition sends it: times 27.68, then times 1000.
@@ -97,6 +100,25 @@ TEST(BrokenPromises, NameWhatARunDidWrong) {
          {Held(1, 0, true, kSent)},
          {Caught(Operation::GetUserPhysicalProperties, 0)},
          {}},
+        {"the same, the reading answered after a fault took an earlier one",
+         English(),
+         {Prompt("7.85"), Compute(kSent), Completion()},
+         {Held(1, 0, true, kSent)},
+         {Caught(Operation::GetUserPhysicalProperties, 0),
+          Call(Operation::GetUserPhysicalProperties, 0, false)},
+         {"the computation for \"Bolt.par\" is for a document with user-defined properties"}},
+        {"a document with computed properties whose model a fault kept back",
+         English(),
+         {Prompt("7.85"), Compute(kSent), Completion()},
+         {Held(1, 7850, false, kSent)},
+         {Call(Operation::ReadStoredProperties, 0, false), Caught(Operation::FirstModel, 0)},
+         {}},
+        {"a model a fault kept back says nothing of the kind",
+         English(),
+         {Prompt("7.85"), Compute(kSent), Completion()},
+         {Held(5, 0, false, kSent)},
+         {Caught(Operation::FirstModel, 0)},
+         {"the computation for \"Bolt.par\" is for a document of kind 5, not 1 or 4"}},
         {"a document with computed properties and of kind 5 computed",
          German(),
          {Prompt("2,7"), Compute(2.7), Completion("Tolvane_ohne")},

@@ -33,20 +33,6 @@ std::optional<std::string> AnswerOf(const json& prompt) {
 
 bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
-// The calls that the probes of a document make: a fault that takes one of them may hide what
-// the document holds.
-bool HidesProperties(Operation operation) {
-    switch (operation) {
-        case Operation::FirstModel:
-        case Operation::ModelCollection:
-        case Operation::ReadStoredProperties:
-        case Operation::GetUserPhysicalProperties:
-            return true;
-        default:
-            return false;
-    }
-}
-
 class RunCheck {
 public:
     RunCheck(const tools::RunResult& run, const EditionTexts& texts, const std::string& locale)
@@ -105,31 +91,41 @@ private:
         }
     }
 
-    // Whether a fault took a call that `counts` names among those that came after event
-    // `events_before` - 1 and before event `events_before`.
-    template <typename Counts>
-    bool Caught(std::size_t events_before, Counts counts) const {
+    // The calls of an update that comes before event `events_before`: those after the event
+    // before it. A document may be visited more than once in it, when visits show nothing.
+    template <typename Visit>
+    void EachCallBefore(std::size_t events_before, Visit visit) const {
         for (const sim::HostCall& call : run_.host_calls) {
-            if (call.events_before == events_before && call.caught && counts(call)) return true;
+            if (call.events_before == events_before) visit(call);
         }
-        return false;
     }
 
-    // Whether a fault took one of the document's calls that `counts` names in the update whose
-    // prompt is event `prompt`.
-    template <typename Counts>
-    bool CaughtBefore(std::size_t prompt, const std::string& document, Counts counts) const {
-        return Caught(prompt, [&](const sim::HostCall& call) {
-            return call.target == document && counts(call.operation);
+    // Whether the program could not learn what `reading` tells of the document before the
+    // prompt at event `prompt`: the last of its readings there, or, for a reading that needs the
+    // document's model, of the model requests a fault took (no model, no question), went to a
+    // fault. A reading the host answered told it, and no reading at all means it never asked.
+    bool Hidden(std::size_t prompt, const std::string& document, Operation reading,
+                bool needs_model) const {
+        const sim::HostCall* last = nullptr;
+        EachCallBefore(prompt, [&](const sim::HostCall& call) {
+            const bool model_kept_back = needs_model && call.caught &&
+                                         (call.operation == Operation::FirstModel ||
+                                          call.operation == Operation::ModelCollection);
+            if (call.target == document && (call.operation == reading || model_kept_back)) {
+                last = &call;
+            }
         });
+        return last && last->caught;
     }
 
     // Whether a fault took the computation asked for after the prompt before event `next`: a
     // host that answers it with a value has not computed, and the program cannot tell.
     bool ComputationTaken(std::size_t next) const {
-        return Caught(next, [](const sim::HostCall& call) {
-            return call.operation == Operation::ComputeProperties;
+        bool taken = false;
+        EachCallBefore(next, [&](const sim::HostCall& call) {
+            taken = taken || (call.caught && call.operation == Operation::ComputeProperties);
         });
+        return taken;
     }
 
     void Computation(std::size_t i) {
@@ -162,18 +158,18 @@ private:
     void HostsAccount(const sim::Computation& held, std::size_t i, const std::string& where) {
         const std::size_t prompt = i == 0 ? 0 : i - 1;
         const bool model_kind = sim::EqualsNumber(held.kind, 1) || sim::EqualsNumber(held.kind, 4);
-        const auto kind_query = [](Operation operation) {
-            return operation == Operation::DocumentKind;
-        };
-        if (!model_kind && !CaughtBefore(prompt, held.document, kind_query)) {
+        if (!model_kind && !Hidden(prompt, held.document, Operation::DocumentKind, false)) {
             Add(where + "is for a document of kind " + Shown(held.kind) + ", not 1 or 4");
         }
-        if (CaughtBefore(prompt, held.document, HidesProperties)) return;
-        if (held.stored_density != 0 && !std::isnan(held.stored_density)) {
+        const bool computed = held.stored_density != 0 && !std::isnan(held.stored_density);
+        if (computed && !Hidden(prompt, held.document, Operation::ReadStoredProperties, true)) {
             Add(where + "is for a document with computed properties (density " +
                 Number(held.stored_density) + ")");
         }
-        if (held.user_defined) Add(where + "is for a document with user-defined properties");
+        if (held.user_defined &&
+            !Hidden(prompt, held.document, Operation::GetUserPhysicalProperties, true)) {
+            Add(where + "is for a document with user-defined properties");
+        }
     }
 
     static std::string Shown(const sim::HostValue& kind) {

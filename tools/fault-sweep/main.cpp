@@ -79,10 +79,11 @@ void FullSweep(sweep::Report& report, const sweep::SweepOptions& options) {
         player.Add(sweep::Schedule(seed, pool), seed);
     }
     player.Flush();
-    std::cout << "single faults: " << single_runs << " runs (" << sweep::Configs().size()
-              << " without a fault), " << single_faults << " faults\n"
-              << "schedules: " << report.runs() - single_runs << " runs, seeds "
-              << options.first_seed << " to " << options.first_seed + options.schedules - 1 << ", "
+    const std::size_t clean_runs = sweep::Configs().size();
+    std::cout << "clean runs: " << clean_runs << '\n'
+              << "single faults: " << single_runs - clean_runs << " runs\n"
+              << "schedules: " << report.runs() - single_runs << " runs (seeds "
+              << options.first_seed << " to " << options.first_seed + options.schedules - 1 << "), "
               << report.faults() - single_faults << " faults\n";
 }
 
