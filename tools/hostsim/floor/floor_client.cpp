@@ -17,6 +17,7 @@
 #include "host/com/apartment.h"
 #include "host/com/resource_owners.h"
 #include "tools/hostsim/floor/replay_steps.h"
+#include "tools/hostsim/running_host.h"
 
 namespace {
 
@@ -148,11 +149,8 @@ private:
 
 // The application as the program takes it: by class name, then its IDispatch.
 ComPtr<IDispatch> Application() {
-    CLSID clsid{};
-    ComPtr<IUnknown> running;
     ComPtr<IDispatch> application;
-    if (SUCCEEDED(CLSIDFromProgID(L"SolidEdge.Application", &clsid)) &&
-        SUCCEEDED(GetActiveObject(clsid, nullptr, running.GetAddressOf()))) {
+    if (const ComPtr<IUnknown> running = tolvane::hostsim::FindRunningHost()) {
         running.As(&application);
     }
     return application;
