@@ -60,6 +60,7 @@ std::vector<sim::ValueOption> OwnOptions() {
     return {{kProgramOption},
             {kPicturesOption},
             {kRoundTripsOption},
+            {kCallRecordOption},
             {kTimeoutOption, Check<Seconds>},
             {kDiesAtCallOption, Check<Call>},
             {kDiesAtPromptOption, Check<Prompt>},

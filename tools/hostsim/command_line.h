@@ -13,26 +13,28 @@ inline constexpr char kUsage[] =
     "Models=indexed|collection]\n"
     "               [--program PATH] [--transcript FILE] [--check] [--pictures DIR]\n"
     "               [--timeout SECONDS] [--host-dies-at-call K] [--host-dies-at-prompt N]\n"
-    "               [--round-trips FILE] SCENARIO.json\n"
+    "               [--round-trips FILE] [--call-record FILE] SCENARIO.json\n"
     "Serves the scenario's host over COM, runs the program, answers its dialogs and writes\n"
     "the transcript. The program is Tolvane.exe (english) or Tolvane_ohne.exe (german) next\n"
     "to hostsim.exe unless --program names one. --pictures saves a PNG of every dialog.\n"
     "--host-dies-at-call K ends the host's process in the middle of the K-th round trip it\n"
     "receives (calls, member ids, queries and releases, from 1); --host-dies-at-prompt N ends\n"
     "it while the N-th density prompt is open. --round-trips writes the round trips the host\n"
-    "received, by kind, as JSON (not with a host that dies).\n"
+    "received, by kind, as JSON; --call-record every call the program made, as JSON lines, for\n"
+    "a client that makes them again (neither with a host that dies).\n"
     "Exit status: 0 passed, 1 transcript differs from \"expect\", 2 unusable scenario or\n"
     "command line, 3 host references left held, 4 call violations, 5 the run could not be made.";
 
 inline constexpr char kProgramOption[] = "--program";
 inline constexpr char kPicturesOption[] = "--pictures";
 inline constexpr char kRoundTripsOption[] = "--round-trips";
+inline constexpr char kCallRecordOption[] = "--call-record";
 // Internal: hostsim serving the host for a parent hostsim, dying at the round trip given (0:
 // never).
 inline constexpr char kServeHostOption[] = "--serve-host";
 
 // --program, --pictures, --timeout, --host-dies-at-call, --host-dies-at-prompt,
-// --round-trips and --serve-host.
+// --round-trips, --call-record and --serve-host.
 std::vector<sim::ValueOption> OwnOptions();
 
 // How long the program may run: the --timeout given, else 60 seconds.

@@ -90,9 +90,13 @@ Microsoft::WRL::ComPtr<IDispatch> DispatchObject::Wrap(automation::ObjectRef obj
 }
 
 DispatchObject::DispatchObject(automation::ObjectRef object, RunRecord& record)
-    : object_(std::move(object)), record_(record) {}
+    : object_(std::move(object)),
+      record_(record),
+      number_(record.calls ? record.calls->NewObject() : 0) {}
 
-DispatchObject::~DispatchObject() = default;
+DispatchObject::~DispatchObject() {
+    if (record_.calls) record_.calls->Freed(number_);
+}
 
 HRESULT DispatchObject::QueryInterface(REFIID iid, void** out) {
     if (out == nullptr) return E_POINTER;
@@ -112,6 +116,9 @@ HRESULT DispatchObject::QueryHostInterface(REFIID iid, void** out) {
     if (!typed) return FAILED(typed.failure().number) ? typed.failure().number : E_NOINTERFACE;
     auto wrapper = Wrap(std::move(typed.value()), record_);
     if (!wrapper) return E_NOINTERFACE;
+    if (record_.calls) {
+        record_.calls->Queried(number_, iid, static_cast<DispatchObject*>(wrapper.Get())->number_);
+    }
     *out = wrapper.Detach();
     return S_OK;
 }
@@ -139,6 +146,7 @@ HRESULT DispatchObject::GetIDsOfNames(REFIID, LPOLESTR* names, UINT count, LCID,
     if (names == nullptr || ids == nullptr || count == 0) return E_INVALIDARG;
     // Named parameters have no ids: the host's members take positional arguments only.
     for (UINT index = 1; index < count; ++index) ids[index] = DISPID_UNKNOWN;
+    if (record_.calls) record_.calls->Named(number_, names[0]);
     const HRESULT found = Guarded([&] { return MemberId(names[0], &ids[0]); });
     if (FAILED(found)) return found;
     return count > 1 ? DISP_E_UNKNOWNNAME : S_OK;
@@ -157,10 +165,21 @@ HRESULT DispatchObject::MemberId(const wchar_t* name, DISPID* id) {
 HRESULT DispatchObject::Invoke(DISPID member, REFIID, LCID, WORD flags, DISPPARAMS* parameters,
                                VARIANT* result, EXCEPINFO* exception, UINT* argument_error) {
     if (parameters == nullptr) return E_INVALIDARG;
-    const HRESULT answer = Guarded(
-        [&] { return Call(member, flags, *parameters, result, exception, argument_error); });
-    if (record_.call_answered) record_.call_answered();
-    return answer;
+    return Guarded([&] {
+        nlohmann::json arguments;
+        if (record_.calls) arguments = CallRecord::ArgumentsOf(*parameters);
+        const HRESULT answer = Call(member, flags, *parameters, result, exception, argument_error);
+        if (record_.calls) {
+            const bool gave_object =
+                result != nullptr && V_VT(result) == VT_DISPATCH && V_DISPATCH(result) != nullptr;
+            const std::uint64_t given =
+                gave_object ? static_cast<DispatchObject*>(V_DISPATCH(result))->number_ : 0;
+            record_.calls->Invoked(number_, member, flags, std::move(arguments), *parameters,
+                                   given);
+        }
+        if (record_.call_answered) record_.call_answered();
+        return answer;
+    });
 }
 
 HRESULT DispatchObject::Call(DISPID member, WORD flags, DISPPARAMS& parameters, VARIANT* result,

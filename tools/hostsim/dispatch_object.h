@@ -7,6 +7,7 @@
 #include <wrl/client.h>
 
 #include <atomic>
+#include <cstdint>
 
 #include "host/automation/object.h"
 #include "tools/hostsim/run_record.h"
@@ -43,6 +44,7 @@ private:
     std::atomic<ULONG> references_{1};
     automation::ObjectRef object_;
     RunRecord& record_;
+    const std::uint64_t number_;  // in the record of calls; 0 when none is kept
 };
 
 }  // namespace tolvane::hostsim

@@ -57,6 +57,7 @@ private:
 }  // namespace
 
 int ServeHost(const sim::Scenario& scenario, std::uint64_t dies_at_call) {
+    RunRecord record;  // first: the objects the program leaves held go with the apartment
     const HANDLE to_parent = GetStdHandle(STD_OUTPUT_HANDLE);
     ParentLine parent(GetStdHandle(STD_INPUT_HANDLE));
     const auto send = [&](const nlohmann::json& message) {
@@ -67,7 +68,6 @@ int ServeHost(const sim::Scenario& scenario, std::uint64_t dies_at_call) {
         WriteMessage(to_parent, {{"failure", StepFailed("CoInitializeEx", apartment.status())}});
         return sim::kRunFailed;
     }
-    RunRecord record;
     sim::SimulatedHost host(scenario.host, scenario.path, record.transcript);
     // Every computation and array the call recorded, before its answer leaves.
     std::size_t events_sent = 0;

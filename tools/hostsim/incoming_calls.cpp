@@ -44,6 +44,22 @@ RoundTrip RoundTripOf(REFIID iid, WORD method) {
     return RoundTrip::Other;
 }
 
+std::uint64_t& RoundTripCounts::Of(RoundTrip kind) {
+    switch (kind) {
+        case RoundTrip::Call:
+            return calls;
+        case RoundTrip::MemberId:
+            return member_ids;
+        case RoundTrip::Query:
+            return queries;
+        case RoundTrip::Release:
+            return releases;
+        case RoundTrip::Other:
+            break;
+    }
+    return other;
+}
+
 nlohmann::json RoundTripCounts::Json() const {
     return {{"calls", calls},
             {"member_ids", member_ids},
@@ -96,23 +112,7 @@ DWORD IncomingCalls::HandleInComingCall(DWORD, HTASK, DWORD, LPINTERFACEINFO int
     const RoundTrip kind = interface_info
                                ? RoundTripOf(interface_info->iid, interface_info->wMethod)
                                : RoundTrip::Other;
-    switch (kind) {
-        case RoundTrip::Call:
-            ++counts_.calls;
-            break;
-        case RoundTrip::MemberId:
-            ++counts_.member_ids;
-            break;
-        case RoundTrip::Query:
-            ++counts_.queries;
-            break;
-        case RoundTrip::Release:
-            ++counts_.releases;
-            break;
-        case RoundTrip::Other:
-            ++counts_.other;
-            break;
-    }
+    ++counts_.Of(kind);
     if (kind == RoundTrip::Call || kind == RoundTrip::MemberId || kind == RoundTrip::Query) {
         last_walk_ = now;
     }

@@ -30,6 +30,7 @@ struct RoundTripCounts {
     // releases that follow the last notice.
     double walk_seconds = 0;
 
+    std::uint64_t& Of(RoundTrip kind);
     std::uint64_t Total() const { return calls + member_ids + queries + releases + other; }
     // {"calls": ..., "member_ids": ..., "queries": ..., "releases": ..., "other": ...,
     //  "total": ..., "walk_seconds": ...}

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -69,9 +70,12 @@ int Run(const sim::RunnerOptions& options, const sim::Scenario& scenario) {
                                    ServerCommand(options, hostsim::HostDiesAtCall(options))};
     const bool host_dies = death.at_call != 0 || death.at_prompt != 0;
     const auto round_trips_path = options.OwnValue(hostsim::kRoundTripsOption);
-    if (host_dies && round_trips_path) {
-        throw sim::UsageError("--round-trips counts the round trips of a host that lives");
+    const auto call_record_path = options.OwnValue(hostsim::kCallRecordOption);
+    if (host_dies && (round_trips_path || call_record_path)) {
+        throw sim::UsageError("--round-trips and --call-record are for a host that lives");
     }
+    std::optional<hostsim::CallRecord> calls;
+    if (call_record_path) record.calls = &calls.emplace(*call_record_path);
     hostsim::HostedOutcome outcome;
     if (host_dies) {
         outcome = hostsim::RunWithDyingHost(record, settings, death);
@@ -79,6 +83,7 @@ int Run(const sim::RunnerOptions& options, const sim::Scenario& scenario) {
         sim::SimulatedHost host(scenario.host, scenario.path, record.transcript);
         outcome = hostsim::RunHosted(host, record, settings);
     }
+    if (calls) calls->Close();
     if (outcome.failure) {
         std::cerr << kName << ": " << scenario.path << ": " << *outcome.failure << '\n';
         return sim::kRunFailed;

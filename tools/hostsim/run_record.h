@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "sim/transcript.h"
+#include "tools/hostsim/call_record.h"
 
 namespace tolvane::hostsim {
 
@@ -40,6 +41,8 @@ struct RunRecord {
     // Told after each call the host has answered, before the answer leaves: a host served from
     // a process of its own passes on what the call recorded here.
     std::function<void()> call_answered;
+    // Where the calls are recorded, if they are.
+    CallRecord* calls = nullptr;
 
     void AddViolation(std::string violation) {
         const ExclusiveScope guard(lock);

@@ -9,6 +9,7 @@
 
 #include "host/com/apartment.h"
 #include "host/com/resource_owners.h"
+#include "tools/hostsim/running_host.h"
 
 namespace {
 
@@ -22,11 +23,8 @@ constexpr WORD kMethodOrPropertyGet = DISPATCH_METHOD | DISPATCH_PROPERTYGET;
 
 // The application as the program takes it: by class name, then as the application interface.
 ComPtr<IDispatch> Application() {
-    CLSID clsid{};
-    ComPtr<IUnknown> running;
     ComPtr<IDispatch> application;
-    if (SUCCEEDED(CLSIDFromProgID(L"SolidEdge.Application", &clsid)) &&
-        SUCCEEDED(GetActiveObject(clsid, nullptr, running.GetAddressOf()))) {
+    if (const ComPtr<IUnknown> running = tolvane::hostsim::FindRunningHost()) {
         // The application's interface, as a client of the host knows it.
         constexpr GUID iid = {
             0xDED89DB0, 0x45B6, 0x11CE, {0xB3, 0x07, 0x08, 0x00, 0x36, 0x3A, 0x1E, 0x02}};
