@@ -28,7 +28,7 @@ sweep::SweepRun FromFile(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     const std::size_t faults = scenario.platform_faults.size() +
                                scenario.host.value("faults", nlohmann::json::array()).size();
-    return {path, nlohmann::json::parse(file), faults};
+    return {path, nlohmann::json::parse(file), faults, path};
 }
 
 // The runs without a fault, judged like any other, and the call sites they reached; `each` is

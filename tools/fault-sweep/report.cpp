@@ -12,7 +12,7 @@ void Report::Judge(const SweepRun& run, const Played& played, std::optional<std:
     violations_ += played.broken.size();
     out_ << "violation: " << run.name << '\n';
     for (const std::string& promise : played.broken) out_ << "    " << promise << '\n';
-    out_ << "    reproduce: tolvane-sim " << WriteFinding(run, played);
+    out_ << "    reproduce: tolvane-sim " << (run.file ? *run.file : WriteFinding(run, played));
     if (seed) out_ << ", or fault-sweep --seed " << *seed;
     out_ << '\n' << std::flush;
 }

@@ -1,5 +1,6 @@
 // What a sweep tells: each run that broke a promise, with the promises and what reproduces it
-// (a scenario file written for it, and its seed for a schedule), and the counts.
+// (its scenario file, written for it unless it came from one, and its seed for a schedule), and
+// the counts.
 #pragma once
 
 #include <cstddef>

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,9 +14,10 @@
 namespace tolvane::sweep {
 
 struct SweepRun {
-    std::string name;         // what the run does, as reports tell it
-    nlohmann::json scenario;  // a scenario file's content
-    std::size_t faults = 0;   // how many it injects
+    std::string name;                                // what the run does, as reports tell it
+    nlohmann::json scenario;                         // a scenario file's content
+    std::size_t faults = 0;                          // how many it injects
+    std::optional<std::string> file = std::nullopt;  // the scenario file it was read from
 };
 
 struct Played {
