@@ -50,11 +50,9 @@ sweep::CallPool CleanRuns(sweep::Report& report, const CleanRunUse& each) {
     return pool;
 }
 
-void JudgeFiles(sweep::Report& report, const std::vector<std::string>& paths) {
-    for (const std::string& path : paths) {
-        const sweep::SweepRun run = FromFile(path);
-        report.Judge(run, sweep::Play(run));
-    }
+void JudgeFiles(sweep::Report& report, const sweep::SweepOptions& options) {
+    sweep::Player player(report, options.threads);
+    for (const std::string& path : options.scenarios) player.Add(FromFile(path));
 }
 
 void JudgeSchedule(sweep::Report& report, std::uint64_t seed) {
@@ -90,7 +88,7 @@ void FullSweep(sweep::Report& report, const sweep::SweepOptions& options) {
 int Sweep(const sweep::SweepOptions& options) {
     sweep::Report report(std::cout, options.findings);
     if (!options.scenarios.empty()) {
-        JudgeFiles(report, options.scenarios);
+        JudgeFiles(report, options);
     } else if (options.seed) {
         JudgeSchedule(report, *options.seed);
     } else {
