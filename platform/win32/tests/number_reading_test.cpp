@@ -55,13 +55,8 @@ TEST_F(UserLocale, TheNumberFormatHasTheLocalesSeparators) {
     EXPECT_EQ(format.group_separator, table_->format.group_separator);
 }
 
-// Each prompt takes Wine about two seconds, so the real prompt gets every third entry of the
-// table, spread over all its kinds; the core's own tests read every entry.
-constexpr std::size_t kEveryNthEntry = 3;
-
-TEST_F(UserLocale, EntriesPutIntoThePromptReadAsTheTableSays) {
-    for (std::size_t at = 0; at < table_->entries.size(); at += kEveryNthEntry) {
-        const entries::NumberEntry& entry = table_->entries[at];
+TEST_F(UserLocale, EveryEntryPutIntoThePromptReadsAsTheTableSays) {
+    for (const entries::NumberEntry& entry : table_->entries) {
         if (entry.linux_only || entry.text.size() > kEntryFieldLimit) continue;
         SCOPED_TRACE(entries::Shown(entry.text));
         // As a paste puts it there, which brings tabs as well.
