@@ -60,8 +60,17 @@ const CLSID& SimulatedHostClsid() { return kSimulatedHostClsid; }
 
 std::optional<std::string> ActiveObjectRegistration::Register(IUnknown& application,
                                                               const CLSID& clsid) {
+    // Wine keeps the running-object table in a service of the prefix, which may still be going
+    // down after the run before; it answers "server unavailable" until the new one is up.
+    constexpr int kTries = 25;
+    constexpr DWORD kPauseMilliseconds = 200;
     DWORD cookie = 0;
-    const HRESULT result = RegisterActiveObject(&application, clsid, ACTIVEOBJECT_STRONG, &cookie);
+    HRESULT result = E_FAIL;
+    for (int attempt = 1; attempt <= kTries; ++attempt) {
+        result = RegisterActiveObject(&application, clsid, ACTIVEOBJECT_STRONG, &cookie);
+        if (result != HRESULT_FROM_WIN32(RPC_S_SERVER_UNAVAILABLE)) break;
+        Sleep(kPauseMilliseconds);
+    }
     if (FAILED(result)) return StepFailed("RegisterActiveObject", result);
     cookie_ = cookie;
     return std::nullopt;
