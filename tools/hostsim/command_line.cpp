@@ -32,7 +32,8 @@ std::uint64_t Number(const char* option, const std::string& text, std::uint64_t 
 
 constexpr std::uint64_t kMostRoundTrips = 1ull << 40;
 
-std::uint64_t Seconds(const std::string& text) { return Number(kTimeoutOption, text, 1, 3600); }
+// Up to a day: a chain of many thousand levels takes the best part of an hour under Wine.
+std::uint64_t Seconds(const std::string& text) { return Number(kTimeoutOption, text, 1, 86400); }
 std::uint64_t Call(const std::string& text) {
     return Number(kDiesAtCallOption, text, 1, kMostRoundTrips);
 }
