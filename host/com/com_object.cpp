@@ -7,7 +7,7 @@
 #include "host/com/interface_guid.h"
 #include "host/com/resource_owners.h"
 #include "host/com/variant_value.h"
-#include "platform/win32/wide_text.h"
+#include "windows/wide_text.h"
 
 namespace tolvane::com {
 

@@ -6,7 +6,7 @@
 
 #include "host/com/com_object.h"
 #include "host/com/dispatch_failure.h"
-#include "platform/win32/wide_text.h"
+#include "windows/wide_text.h"
 
 namespace tolvane::com {
 

@@ -1,7 +1,7 @@
 // Failures of automation calls as the core's Failure values.
 #include "host/com/dispatch_failure.h"
 
-#include "platform/win32/wide_text.h"
+#include "windows/wide_text.h"
 
 namespace tolvane::com {
 

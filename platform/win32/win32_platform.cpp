@@ -11,7 +11,7 @@
 #include <iterator>
 
 #include "platform/win32/input_dialog.h"
-#include "platform/win32/wide_text.h"
+#include "windows/wide_text.h"
 
 namespace tolvane::win32 {
 

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "platform/win32/wide_text.h"
+#include "windows/wide_text.h"
 #include "sim/scenario.h"
 
 namespace tolvane::hostsim {

@@ -6,7 +6,7 @@
 #include <cwchar>
 
 #include "platform/win32/input_dialog_ids.h"
-#include "platform/win32/wide_text.h"
+#include "windows/wide_text.h"
 #include "tools/hostsim/notice_icon.h"
 #include "tools/hostsim/screen_image.h"
 

@@ -8,7 +8,7 @@
 
 #include "host/automation/value.h"
 #include "host/com/variant_value.h"
-#include "platform/win32/wide_text.h"
+#include "windows/wide_text.h"
 #include "tools/hostsim/host_interfaces.h"
 #include "tools/hostsim/received_arguments.h"
 #include "tools/hostsim/win32_owners.h"

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "platform/win32/wide_text.h"
+#include "windows/wide_text.h"
 #include "sim/host_declarations.h"
 
 namespace tolvane::hostsim {

@@ -1,7 +1,7 @@
 // The host's class name and running object, as an installed and started host would leave them.
 #include "tools/hostsim/host_registration.h"
 
-#include "platform/win32/wide_text.h"
+#include "windows/wide_text.h"
 #include "sim/host_declarations.h"
 #include "tools/hostsim/step_failure.h"
 #include "tools/hostsim/win32_owners.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/win32/wide_text.h"
+#include "windows/wide_text.h"
 #include "sim/run_verdict.h"
 #include "sim/runner_main.h"
 #include "sim/simulated_host.h"

@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/win32/wide_text.h"
+#include "windows/wide_text.h"
 
 namespace tolvane::floor {
 

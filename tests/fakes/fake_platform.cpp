@@ -1,0 +1,40 @@
+// The fake platform's notices and prompts.
+#include "tests/fakes/fake_platform.h"
+
+namespace tolvane::unit {
+
+namespace {
+const automation::Failure kNoticeFailed{automation::failure_numbers::kUnspecified,
+                                        "no message box"};
+}  // namespace
+
+std::string ErrorNotice(const std::string& caption, const std::string& text) {
+    return "error [" + caption + "] " + text;
+}
+
+std::string InfoNotice(const std::string& caption, const std::string& text) {
+    return "information [" + caption + "] " + text;
+}
+
+std::string Prompt(const std::string& caption, const std::string& text) {
+    return "prompt [" + caption + "] " + text;
+}
+
+automation::Status FakePlatform::ShowNotice(const std::string& text, platform::NoticeKind kind,
+                                            const std::string& caption) {
+    events_.push_back(kind == platform::NoticeKind::Error ? ErrorNotice(caption, text)
+                                                          : InfoNotice(caption, text));
+    if (notices_fail) return kNoticeFailed;
+    return {};
+}
+
+automation::Outcome<std::string> FakePlatform::AskText(const std::string& prompt,
+                                                       const std::string& caption) {
+    events_.push_back(Prompt(caption, prompt));
+    if (answers.empty()) return std::string();
+    const std::optional<std::string> answer = answers.front();
+    answers.pop_front();
+    return answer.value_or(std::string());
+}
+
+}  // namespace tolvane::unit

@@ -1,0 +1,377 @@
+// The host link: members, call kinds, arguments and interfaces of every operation, and how
+// its failures are worded.
+#include "host/host_link.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "host/interface_ids.h"
+#include "tests/fakes/harness.h"
+
+namespace tolvane::unit {
+namespace {
+
+using host::HostLink;
+using host::Level;
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
+using ::testing::IsEmpty;
+namespace failure_numbers = automation::failure_numbers;
+namespace members = host::members;
+
+// One operation of the link, called on a target, with whatever it gives dropped at once.
+using Operation = std::function<void(HostLink&, const ObjectRef&)>;
+
+struct LinkCall {
+    const char* name;
+    Operation call;
+    std::vector<std::string> log;
+};
+
+// The by-reference variables of a reading or computing call, handed on in their order.
+struct TwoArguments {
+    double number = 0;
+    std::int32_t integer = 0;
+    std::vector<Value> List() {
+        std::vector<Value> list;
+        list.emplace_back(&number);
+        list.emplace_back(&integer);
+        return list;
+    }
+};
+
+const std::vector<LinkCall>& LinkCalls() {
+    static const std::vector<LinkCall> calls = {
+        {"ActiveKind",
+         [](HostLink& l, const ObjectRef& o) { (void)l.ActiveKind(o); },
+         {"obj call 76"}},
+        {"ActiveAssembly",
+         [](HostLink& l, const ObjectRef& o) { (void)l.ActiveAssembly(o); },
+         {"obj call 2", "result as AssemblyDocument"}},
+        {"TopList",
+         [](HostLink& l, const ObjectRef& o) { (void)l.TopList(o); },
+         {"obj call 16390", "result as Occurrences"}},
+        {"NestedList of a top occurrence",
+         [](HostLink& l, const ObjectRef& o) { (void)l.NestedList(o, Level::Top); },
+         {"obj call 43", "result as SubOccurrences"}},
+        {"NestedList of a nested occurrence",
+         [](HostLink& l, const ObjectRef& o) { (void)l.NestedList(o, Level::Nested); },
+         {"obj call 9", "result as SubOccurrences"}},
+        {"ListCount of the top list",
+         [](HostLink& l, const ObjectRef& o) { (void)l.ListCount(o, Level::Top); },
+         {"obj call 3"}},
+        {"ListCount of a nested list",
+         [](HostLink& l, const ObjectRef& o) { (void)l.ListCount(o, Level::Nested); },
+         {"obj call 5"}},
+        {"ListItem of the top list",
+         [](HostLink& l, const ObjectRef& o) { (void)l.ListItem(o, Level::Top, 7); },
+         {"obj call 0 (Int16 7)", "result as Occurrence"}},
+        {"ListItem of a nested list",
+         [](HostLink& l, const ObjectRef& o) { (void)l.ListItem(o, Level::Nested, 32767); },
+         {"obj call 0 (Int16 32767)", "result as SubOccurrence"}},
+        {"ItemDocument of a top occurrence",
+         [](HostLink& l, const ObjectRef& o) { (void)l.ItemDocument(o, Level::Top); },
+         {"obj call 38"}},
+        {"ItemDocument of a nested occurrence",
+         [](HostLink& l, const ObjectRef& o) { (void)l.ItemDocument(o, Level::Nested); },
+         {"obj call 6"}},
+        {"ItemHasChildren of a top occurrence",
+         [](HostLink& l, const ObjectRef& o) { (void)l.ItemHasChildren(o, Level::Top); },
+         {"obj call 10"}},
+        {"ItemHasChildren of a nested occurrence",
+         [](HostLink& l, const ObjectRef& o) { (void)l.ItemHasChildren(o, Level::Nested); },
+         {"obj call 12"}},
+        {"NestedAsTop",
+         [](HostLink& l, const ObjectRef& o) { (void)l.NestedAsTop(o); },
+         {"obj call 0", "result as Occurrence"}},
+        {"DocumentKind",
+         [](HostLink& l, const ObjectRef& o) { (void)l.DocumentKind(o); },
+         {"obj id Type", "obj call Type"}},
+        {"DocumentName",
+         [](HostLink& l, const ObjectRef& o) { (void)l.DocumentName(o); },
+         {"obj id Name", "obj call Name"}},
+        {"FirstModel",
+         [](HostLink& l, const ObjectRef& o) { (void)l.FirstModel(o); },
+         {"obj id Models", "obj call Models (Int16 1)", "result as Model"}},
+        {"ReadStoredProperties",
+         [](HostLink& l, const ObjectRef& o) {
+             TwoArguments arguments;
+             (void)l.ReadStoredProperties(o, arguments.List());
+         },
+         {"obj call 37 (DoubleRef, Int32Ref)"}},
+        {"ComputeProperties",
+         [](HostLink& l, const ObjectRef& o) {
+             TwoArguments arguments;
+             (void)l.ComputeProperties(o, arguments.List());
+         },
+         {"obj call 36 (DoubleRef, Int32Ref)"}},
+        {"GetUserPhysicalProperties",
+         [](HostLink& l, const ObjectRef& o) {
+             TwoArguments arguments;
+             (void)l.GetUserPhysicalProperties(o, arguments.List());
+         },
+         {"obj id GetUserPhysicalProperties",
+          "obj call GetUserPhysicalProperties (DoubleRef, Int32Ref)"}},
+    };
+    return calls;
+}
+
+// The operations whose result is a reference, with the interface each asks for (none for the
+// document, which is taken as it comes).
+struct ReferenceCall {
+    const char* name;
+    std::function<Outcome<ObjectRef>(HostLink&, const ObjectRef&)> call;
+};
+
+const std::vector<ReferenceCall>& ReferenceCalls() {
+    static const std::vector<ReferenceCall> calls = {
+        {"ActiveAssembly", [](HostLink& l, const ObjectRef& o) { return l.ActiveAssembly(o); }},
+        {"TopList", [](HostLink& l, const ObjectRef& o) { return l.TopList(o); }},
+        {"NestedList", [](HostLink& l, const ObjectRef& o) { return l.NestedList(o, Level::Top); }},
+        {"ListItem", [](HostLink& l, const ObjectRef& o) { return l.ListItem(o, Level::Top, 1); }},
+        {"ItemDocument",
+         [](HostLink& l, const ObjectRef& o) { return l.ItemDocument(o, Level::Nested); }},
+        {"NestedAsTop", [](HostLink& l, const ObjectRef& o) { return l.NestedAsTop(o); }},
+        {"FirstModel", [](HostLink& l, const ObjectRef& o) { return l.FirstModel(o); }},
+    };
+    return calls;
+}
+
+class HostLinkTest : public ::testing::TestWithParam<const edition::EditionProfile*> {
+protected:
+    HostLinkTest() : harness_(*GetParam()) {}
+
+    // Makes "obj" answer every member the link uses with the given reply.
+    void AnswerEverything(const std::function<Reply()>& reply) {
+        for (const DispId member :
+             {members::kActiveKind, members::kActiveAssembly, members::kTopList,
+              members::kTopOccurrenceNestedList, members::kNestedOccurrenceNestedList,
+              members::kTopListCount, members::kNestedListCount, members::kListItem,
+              members::kTopItemDocument, members::kNestedItemDocument, members::kTopItemHasChildren,
+              members::kNestedItemHasChildren, members::kReadStoredProperties,
+              members::kComputeProperties}) {
+            host().Answer("obj", member, reply());
+        }
+        for (const char* name : {members::kDocumentKind, members::kDocumentName, members::kModels,
+                                 members::kGetUserPhysicalProperties}) {
+            host().Answer("obj", name, reply());
+        }
+    }
+
+    FakeHost& host() { return harness_.host; }
+    HostLink& link() { return harness_.link; }
+    const automation::Wording& wording() const { return GetParam()->AutomationWording; }
+
+    Harness harness_;
+};
+
+// The host's interface ids, as its type library registers them: written out here, so that a
+// slip in the program's own table shows.
+TEST(HostInterfaceIds, AreTheHostsOwn) {
+    namespace ids = host::interface_ids;
+    const std::pair<automation::InterfaceId, const char*> cases[] = {
+        {ids::kApplication, "{DED89DB0-45B6-11CE-B307-0800363A1E02}"},
+        {ids::kAssemblyDocument, "{00C6BF00-483B-11CE-951A-08003601BE52}"},
+        {ids::kOccurrences, "{7AD88CC9-E2F4-11D2-BED3-080036B4D502}"},
+        {ids::kOccurrence, "{600251C5-E2F4-11D2-BED3-080036B4D502}"},
+        {ids::kSubOccurrences, "{C32A477A-8C85-11D3-9737-0060973828B5}"},
+        {ids::kSubOccurrence, "{C32A477B-8C85-11D3-9737-0060973828B5}"},
+        {ids::kModel, "{49852F7F-A403-11CE-818E-0800363A1E02}"},
+    };
+    for (const auto& [id, registered] : cases) EXPECT_EQ(id.ToString(), registered);
+    EXPECT_STREQ(host::kHostClassName, "SolidEdge.Application");
+}
+
+TEST_P(HostLinkTest, EachOperationCallsItsMemberAndAsksForItsInterface) {
+    AnswerEverything([this] { return host().RefTo("result"); });
+    const ObjectRef target = host().Ref("obj");
+    for (const LinkCall& call : LinkCalls()) {
+        SCOPED_TRACE(call.name);
+        host().ClearLog();
+        call.call(link(), target);
+        EXPECT_THAT(host().log(), ElementsAreArray(call.log));
+        EXPECT_EQ(host().live_references(), 1) << "only the target is still held";
+    }
+}
+
+TEST_P(HostLinkTest, AnEmptyReferenceGivenWithoutFailureIsAResult) {
+    AnswerEverything([] { return GivesEmptyReference(); });
+    const ObjectRef target = host().Ref("obj");
+    for (const ReferenceCall& call : ReferenceCalls()) {
+        SCOPED_TRACE(call.name);
+        host().ClearLog();
+        const auto result = call.call(link(), target);
+        ASSERT_TRUE(result.ok()) << result.failure().description;
+        EXPECT_FALSE(result.value());
+        for (const std::string& line : host().log()) {
+            EXPECT_EQ(line.find(" as "), std::string::npos) << "nothing to query: " << line;
+        }
+    }
+}
+
+TEST_P(HostLinkTest, TheDocumentIsTakenWithoutAnInterfaceQuery) {
+    AnswerEverything([this] { return host().RefTo("doc"); });
+    const auto document = link().ItemDocument(host().Ref("obj"), Level::Top);
+    ASSERT_TRUE(document.ok());
+    EXPECT_TRUE(document.value());
+    EXPECT_THAT(host().log(), ElementsAre("obj call 38"));
+}
+
+TEST_P(HostLinkTest, EveryCallOnAnEmptyReferenceFailsWithoutReachingTheHost) {
+    for (const LinkCall& call : LinkCalls()) {
+        SCOPED_TRACE(call.name);
+        // The operations report through their results; here only that nothing is called.
+        call.call(link(), ObjectRef{});
+    }
+    EXPECT_THAT(host().log(), IsEmpty());
+    for (const ReferenceCall& call : ReferenceCalls()) {
+        SCOPED_TRACE(call.name);
+        const auto result = call.call(link(), ObjectRef{});
+        ASSERT_FALSE(result.ok());
+        EXPECT_EQ(result.failure().number, failure_numbers::kEmptyReference);
+        EXPECT_EQ(result.failure().description, wording().EmptyReference);
+    }
+    const auto name = link().DocumentName(ObjectRef{});
+    ASSERT_FALSE(name.ok());
+    EXPECT_EQ(name.failure().description, wording().EmptyReference);
+}
+
+// A host that declares Models as a collection without parameters refuses the index; the link
+// then takes the collection and asks its default member for item 1.
+TEST_P(HostLinkTest, FirstModelFallsBackToTheCollectionsDefaultMember) {
+    const Selector with_index = [](const Arguments& arguments, int) { return !arguments.empty(); };
+    const std::int32_t refusals[] = {failure_numbers::kBadParameterCount,
+                                     failure_numbers::kNotACollection,
+                                     failure_numbers::kMemberNotFound};
+    for (const std::int32_t refusal : refusals) {
+        SCOPED_TRACE(refusal);
+        Harness fresh(*GetParam());
+        fresh.host.Answer("doc", members::kModels, fresh.host.RefTo("models"));
+        fresh.host.Fail("doc", members::kModels, {refusal, {}}, with_index);
+        fresh.host.Answer("models", members::kDefaultMember, fresh.host.RefTo("model"));
+        {
+            const auto model = fresh.link.FirstModel(fresh.host.Ref("doc"));
+            ASSERT_TRUE(model.ok()) << model.failure().description;
+            EXPECT_TRUE(model.value());
+        }
+        EXPECT_THAT(fresh.host.log(),
+                    ElementsAre("doc id Models", "doc call Models (Int16 1)", "doc id Models",
+                                "doc call Models", "models call 0 (Int16 1)", "model as Model"));
+        EXPECT_EQ(fresh.host.live_references(), 0);
+    }
+}
+
+TEST_P(HostLinkTest, FirstModelReportsTheFirstFailureWhenBothWaysFail) {
+    const Failure refused{failure_numbers::kBadParameterCount, {}};
+    host().Answer("doc", members::kModels, host().RefTo("models"));
+    host().Fail("doc", members::kModels, refused);
+    const auto model = link().FirstModel(host().Ref("doc"));
+    ASSERT_FALSE(model.ok());
+    EXPECT_EQ(model.failure().number, failure_numbers::kBadParameterCount);
+    EXPECT_EQ(host().CountOf("doc call Models"), 1);
+
+    // Any other failure is the host's answer to the index itself: no second try.
+    host().ClearLog();
+    host().Answer("other", members::kModels, host().RefTo("models"));
+    host().Fail("other", members::kModels, {failure_numbers::kException, "No models.", true});
+    EXPECT_FALSE(link().FirstModel(host().Ref("other")).ok());
+    EXPECT_THAT(host().log(), ElementsAre("other id Models", "other call Models (Int16 1)"));
+}
+
+TEST_P(HostLinkTest, TheHostsOwnReportIsKeptAsItWasGiven) {
+    for (const std::string& description :
+         {std::string(), std::string("Das Modell ist gesperrt.")}) {
+        SCOPED_TRACE(description);
+        Harness fresh(*GetParam());
+        fresh.host.Answer("obj", members::kDocumentKind, Gives(std::int32_t{1}));
+        fresh.host.Fail("obj", members::kDocumentKind,
+                        {failure_numbers::kException, description, /*reported_by_host=*/true});
+        const auto kind = fresh.link.DocumentKind(fresh.host.Ref("obj"));
+        ASSERT_FALSE(kind.ok());
+        EXPECT_EQ(kind.failure().number, failure_numbers::kException);
+        EXPECT_EQ(kind.failure().description, description);
+    }
+}
+
+TEST_P(HostLinkTest, FailuresWithoutDescriptionAreWordedByTheEdition) {
+    const Failure without_description{failure_numbers::kException, {}};
+    AnswerEverything([&] { return Fails(without_description); });
+    host().Answer("model", members::kModels, host().RefTo("result"));
+    host().Refuse("result", host::interface_ids::kModel, {failure_numbers::kNoInterface, {}});
+    const ObjectRef target = host().Ref("obj");
+
+    const auto kind = link().DocumentKind(target);
+    ASSERT_FALSE(kind.ok());
+    EXPECT_EQ(kind.failure().number, failure_numbers::kException);
+    EXPECT_EQ(kind.failure().description, wording().Describe(without_description).description);
+
+    const auto missing = link().DocumentName(host().Ref("empty"));
+    ASSERT_FALSE(missing.ok());
+    EXPECT_EQ(missing.failure().description, wording().MissingMember);
+
+    const auto refused = link().FirstModel(host().Ref("model"));
+    ASSERT_FALSE(refused.ok());
+    EXPECT_EQ(refused.failure().number, failure_numbers::kNoInterface);
+    EXPECT_EQ(refused.failure().description, wording().InterfaceRefused);
+}
+
+TEST_P(HostLinkTest, TheHostsOwnFailureIsPassedOnAsItIs) {
+    const Failure host_failure{static_cast<std::int32_t>(0x80040005), "The file cannot be found."};
+    AnswerEverything([&] { return Fails(host_failure); });
+    const ObjectRef target = host().Ref("obj");
+    const automation::Status computed = link().ComputeProperties(target, {});
+    ASSERT_FALSE(computed.ok());
+    EXPECT_EQ(computed.failure().number, host_failure.number);
+    EXPECT_EQ(computed.failure().description, host_failure.description);
+    const auto list = link().TopList(target);
+    ASSERT_FALSE(list.ok());
+    EXPECT_EQ(list.failure().description, host_failure.description);
+}
+
+TEST_P(HostLinkTest, AResultThatIsNoObjectIsATypeMismatch) {
+    AnswerEverything([] { return Gives(std::int32_t{5}); });
+    const auto list = link().TopList(host().Ref("obj"));
+    ASSERT_FALSE(list.ok());
+    EXPECT_EQ(list.failure().number, failure_numbers::kTypeMismatch);
+    EXPECT_EQ(list.failure().description, wording().TypeMismatch);
+}
+
+TEST_P(HostLinkTest, TheDocumentNameIsText) {
+    host().Answer("doc", members::kDocumentName, Gives(std::string("Bracket.par")));
+    host().Answer("number", members::kDocumentName, Gives(std::int32_t{12}));
+    const auto name = link().DocumentName(host().Ref("doc"));
+    ASSERT_TRUE(name.ok());
+    EXPECT_EQ(name.value(), "Bracket.par");
+    EXPECT_EQ(link().DocumentName(host().Ref("number")).failure().number,
+              failure_numbers::kTypeMismatch);
+}
+
+TEST_P(HostLinkTest, AttachHostFindsTheRunningApplication) {
+    host().Run("app");
+    const auto application = link().AttachHost();
+    ASSERT_TRUE(application.ok());
+    EXPECT_TRUE(application.value());
+    EXPECT_THAT(host().log(), ElementsAre("find SolidEdge.Application", "app as Application"));
+    EXPECT_EQ(host().live_references(), 1);
+}
+
+TEST_P(HostLinkTest, AttachHostFailsWhenNoneRunsOrTheInterfaceIsRefused) {
+    host().FailFind({failure_numbers::kNotRunning, {}});
+    const auto none = link().AttachHost();
+    ASSERT_FALSE(none.ok());
+    EXPECT_EQ(none.failure().description, wording().NotRunning);
+
+    host().Run("app");
+    host().Refuse("app", host::interface_ids::kApplication, {failure_numbers::kNoInterface, {}});
+    const auto refused = link().AttachHost();
+    ASSERT_FALSE(refused.ok());
+    EXPECT_EQ(refused.failure().description, wording().InterfaceRefused);
+    EXPECT_EQ(host().live_references(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, HostLinkTest, BothEditions(), EditionName());
+
+}  // namespace
+}  // namespace tolvane::unit

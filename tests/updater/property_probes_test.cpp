@@ -1,0 +1,156 @@
+// The probes of a document's physical properties: what they ask the host, with which
+// arguments, and what they answer on every path.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "host/interface_ids.h"
+#include "tests/fakes/harness.h"
+
+namespace tolvane::unit {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+namespace members = host::members;
+
+const Failure kRefused{static_cast<std::int32_t>(0x80040021), "The model is not available."};
+
+// Succeeds without writing anything, and notes whether every variable started from zero.
+Reply NotesFreshness(bool& fresh) {
+    return [&fresh](const Arguments& arguments) -> Outcome<Value> {
+        fresh = StartsFromZero(arguments);
+        return Value();
+    };
+}
+
+class ProbeTest : public ::testing::TestWithParam<const edition::EditionProfile*> {
+protected:
+    ProbeTest() : harness_(*GetParam()) {}
+
+    DocumentState& Add(DocumentState state) {
+        return harness_.assembly.AddDocument("D.par", state);
+    }
+    bool Computed() { return harness_.module.HasComputedProperties(host().Ref("D.par")); }
+    bool User() { return harness_.module.HasUserProperties(host().Ref("D.par")); }
+    // Nothing of a probe outlives it: no reference and no array the host placed.
+    void ExpectAllReleased() {
+        EXPECT_EQ(host().live_references(), 0);
+        EXPECT_EQ(host().live_arrays(), 0);
+    }
+
+    FakeHost& host() { return harness_.host; }
+
+    Harness harness_;
+};
+
+TEST_P(ProbeTest, ComputedPropertiesAreAStoredDensityOtherThanZero) {
+    const std::pair<double, bool> cases[] = {
+        {0.0, false},   {-0.0, false}, {std::numeric_limits<double>::quiet_NaN(), false},
+        {7850.0, true}, {-1.0, true},  {1e-300, true},
+    };
+    for (const auto& [density, expected] : cases) {
+        SCOPED_TRACE(density);
+        Add({1, density, false});
+        EXPECT_EQ(Computed(), expected);
+        ExpectAllReleased();
+    }
+}
+
+TEST_P(ProbeTest, ReadStoredPropertiesTakesThirteenFreshVariablesByReference) {
+    Add({1, 0, false});
+    bool fresh = false;
+    host().Answer("D.par/model", members::kReadStoredProperties, NotesFreshness(fresh));
+    EXPECT_FALSE(Computed());
+    EXPECT_TRUE(fresh);
+    EXPECT_THAT(
+        host().log(),
+        ElementsAre(
+            "D.par id Models", "D.par call Models (Int16 1)", "D.par/model as Model",
+            "D.par/model call 37 (Int32Ref, DoubleRef, DoubleRef, DoubleRef, "
+            "DoubleRef, DoubleRef, DoubleArrayRef, DoubleArrayRef, DoubleArrayRef, DoubleArrayRef, "
+            "DoubleArrayRef, DoubleArrayRef, DoubleRef)"));
+}
+
+TEST_P(ProbeTest, GetUserPhysicalPropertiesIsAskedOfTheDocumentWithNineFreshVariables) {
+    Add({1, 0, true});
+    bool fresh = false;
+    host().Answer("D.par", members::kGetUserPhysicalProperties, NotesFreshness(fresh));
+    EXPECT_TRUE(User());
+    EXPECT_TRUE(fresh);
+    EXPECT_THAT(host().log(),
+                ElementsAre("D.par id Models", "D.par call Models (Int16 1)",
+                            "D.par/model as Model", "D.par id GetUserPhysicalProperties",
+                            "D.par call GetUserPhysicalProperties (DoubleRef, DoubleRef, "
+                            "DoubleRef, DoubleArrayRef, DoubleArrayRef, DoubleArrayRef, "
+                            "DoubleArrayRef, DoubleArrayRef, "
+                            "DoubleArrayRef)"));
+}
+
+TEST_P(ProbeTest, AFailedReadingIsJudgedByWhatTheHostWroteBeforeFailing) {
+    Add({1, 0, false});
+    host().Answer("D.par/model", members::kReadStoredProperties, Fails(kRefused));
+    EXPECT_FALSE(Computed());
+
+    host().Answer("D.par/model", members::kReadStoredProperties,
+                  [this](const Arguments& arguments) -> Outcome<Value> {
+                      *arguments[1].as<double*>() = 7850;
+                      *arguments[6].as<automation::DoubleArraySlot*>() = host().NewArray();
+                      return kRefused;
+                  });
+    EXPECT_TRUE(Computed());
+    ExpectAllReleased();
+}
+
+TEST_P(ProbeTest, UserPropertiesAreASuccessfulReadingWhateverItGives) {
+    Add({1, 0, true});
+    EXPECT_TRUE(User()) << "the host filled every output";
+    host().Answer("D.par", members::kGetUserPhysicalProperties, GivesNothing());
+    EXPECT_TRUE(User()) << "the host left every output at zero";
+    host().Answer("D.par", members::kGetUserPhysicalProperties, Fails(kRefused));
+    EXPECT_FALSE(User());
+    ExpectAllReleased();
+}
+
+TEST_P(ProbeTest, WithoutAModelBothAnswerFalseAndReadNothing) {
+    const std::pair<const char*, HostChange> cases[] = {
+        {"Models fails", [](FakeHost& h) { h.Answer("D.par", members::kModels, Fails(kRefused)); }},
+        {"Models gives an empty reference",
+         [](FakeHost& h) { h.Answer("D.par", members::kModels, GivesEmptyReference()); }},
+        {"the model refuses its interface",
+         [](FakeHost& h) { h.Refuse("D.par/model", host::interface_ids::kModel, kRefused); }},
+    };
+    for (const auto& [name, fault] : cases) {
+        SCOPED_TRACE(name);
+        Harness fresh(*GetParam());
+        fresh.assembly.AddDocument("D.par", {1, 7850, true});
+        fault(fresh.host);
+        EXPECT_FALSE(fresh.module.HasComputedProperties(fresh.host.Ref("D.par")));
+        EXPECT_FALSE(fresh.module.HasUserProperties(fresh.host.Ref("D.par")));
+        for (const std::string& line : fresh.host.log()) {
+            EXPECT_EQ(line.find(" call 37"), std::string::npos) << line;
+            EXPECT_EQ(line.find(" call GetUserPhysicalProperties"), std::string::npos) << line;
+        }
+        EXPECT_EQ(fresh.host.live_references(), 0);
+    }
+}
+
+TEST_P(ProbeTest, AnEmptyDocumentReferenceHasNoProperties) {
+    EXPECT_FALSE(harness_.module.HasComputedProperties(ObjectRef{}));
+    EXPECT_FALSE(harness_.module.HasUserProperties(ObjectRef{}));
+    EXPECT_THAT(host().log(), IsEmpty());
+}
+
+TEST_P(ProbeTest, ADocumentWithBothKindsAnswersTrueToEach) {
+    Add({1, 7850, true});
+    EXPECT_TRUE(Computed());
+    EXPECT_TRUE(User());
+    ExpectAllReleased();
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, ProbeTest, BothEditions(), EditionName());
+
+}  // namespace
+}  // namespace tolvane::unit
