@@ -1,7 +1,7 @@
 #include "sim/field_reader.h"
 
 #include "sim/host_model.h"
-#include "sim/scenario.h"
+#include "sim/scenario_error.h"
 
 namespace tolvane::sim {
 

@@ -10,8 +10,8 @@
 #include <sstream>
 #include <string>
 
-#include "sim/run_verdict.h"
-#include "sim/scenario.h"
+#include "runner/run_verdict.h"
+#include "runner/scenario.h"
 #include "tools/tolvane-sim/call_budget.h"
 #include "tools/tolvane-sim/scenario_run.h"
 

@@ -11,8 +11,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "runner/transcript_check.h"
 #include "sim/transcript.h"
-#include "sim/transcript_check.h"
 
 namespace {
 

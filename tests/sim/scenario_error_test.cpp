@@ -2,7 +2,7 @@
 // and the fault.
 #include <gtest/gtest.h>
 
-#include "sim/scenario.h"
+#include "sim/scenario_error.h"
 #include "tests/sim/sim_rig.h"
 
 namespace tolvane::sim::testing {

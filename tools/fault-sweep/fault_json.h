@@ -7,8 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "runner/platform_faults.h"
 #include "sim/host_record.h"
-#include "sim/platform_faults.h"
 #include "tools/fault-sweep/fault_effects.h"
 
 namespace tolvane::sweep {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "sim/scenario.h"
+#include "runner/scenario.h"
 #include "tools/fault-sweep/configs.h"
 #include "tools/fault-sweep/player.h"
 #include "tools/fault-sweep/report.h"

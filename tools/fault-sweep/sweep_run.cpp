@@ -4,7 +4,7 @@
 #include <optional>
 #include <sstream>
 
-#include "sim/scenario.h"
+#include "runner/scenario.h"
 #include "tools/fault-sweep/edition_texts.h"
 #include "tools/fault-sweep/invariants.h"
 #include "tools/tolvane-sim/call_budget.h"

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
+#include "sim/scenario_error.h"
 #include "windows/wide_text.h"
-#include "sim/scenario.h"
 
 namespace tolvane::hostsim {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "sim/runner_options.h"
+#include "runner/runner_options.h"
 
 namespace tolvane::hostsim {
 

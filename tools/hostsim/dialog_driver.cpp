@@ -6,9 +6,9 @@
 #include <cwchar>
 
 #include "platform/win32/input_dialog_ids.h"
-#include "windows/wide_text.h"
 #include "tools/hostsim/notice_icon.h"
 #include "tools/hostsim/screen_image.h"
+#include "windows/wide_text.h"
 
 namespace tolvane::hostsim {
 

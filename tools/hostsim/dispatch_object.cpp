@@ -8,10 +8,10 @@
 
 #include "host/automation/value.h"
 #include "host/com/variant_value.h"
-#include "windows/wide_text.h"
 #include "tools/hostsim/host_interfaces.h"
 #include "tools/hostsim/received_arguments.h"
 #include "tools/hostsim/win32_owners.h"
+#include "windows/wide_text.h"
 
 namespace tolvane::hostsim {
 

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "windows/wide_text.h"
 #include "sim/host_declarations.h"
+#include "windows/wide_text.h"
 
 namespace tolvane::hostsim {
 

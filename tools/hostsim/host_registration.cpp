@@ -1,10 +1,10 @@
 // The host's class name and running object, as an installed and started host would leave them.
 #include "tools/hostsim/host_registration.h"
 
-#include "windows/wide_text.h"
 #include "sim/host_declarations.h"
 #include "tools/hostsim/step_failure.h"
 #include "tools/hostsim/win32_owners.h"
+#include "windows/wide_text.h"
 
 namespace tolvane::hostsim {
 

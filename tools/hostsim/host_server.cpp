@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "host/com/apartment.h"
-#include "sim/run_verdict.h"
+#include "runner/run_verdict.h"
 #include "sim/simulated_host.h"
 #include "tools/hostsim/host_channel.h"
 #include "tools/hostsim/program_process.h"

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "sim/scenario.h"
+#include "runner/scenario.h"
 
 namespace tolvane::hostsim {
 

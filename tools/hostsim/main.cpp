@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "windows/wide_text.h"
-#include "sim/run_verdict.h"
-#include "sim/runner_main.h"
+#include "runner/run_verdict.h"
+#include "runner/runner_main.h"
 #include "sim/simulated_host.h"
 #include "tools/hostsim/command_line.h"
 #include "tools/hostsim/host_server.h"
 #include "tools/hostsim/hosted_run.h"
+#include "windows/wide_text.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "sim/run_verdict.h"
-#include "sim/runner_main.h"
+#include "runner/run_verdict.h"
+#include "runner/runner_main.h"
 #include "tools/tolvane-sim/scenario_run.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/console/console_platform.h"
-#include "sim/platform_faults.h"
+#include "runner/platform_faults.h"
 #include "sim/transcript.h"
 
 namespace tolvane::tools {

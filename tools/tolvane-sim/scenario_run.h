@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "host/automation/object.h"
+#include "runner/scenario.h"
 #include "sim/host_record.h"
-#include "sim/scenario.h"
 
 namespace tolvane::tools {
 

@@ -5,11 +5,11 @@
 #include <memory>
 #include <type_traits>
 
-#include "tests/platform/win32/dialog_driver.h"
 #include "edition/edition_profile.h"
 #include "platform/win32/input_dialog_ids.h"
-#include "windows/wide_text.h"
 #include "platform/win32/win32_platform.h"
+#include "tests/platform/win32/dialog_driver.h"
+#include "windows/wide_text.h"
 
 namespace tolvane::win32 {
 namespace {

@@ -2,9 +2,9 @@
 // they come to the foreground without staying on top of every other window.
 #include <gtest/gtest.h>
 
-#include "tests/platform/win32/dialog_driver.h"
 #include "edition/edition_profile.h"
 #include "platform/win32/win32_platform.h"
+#include "tests/platform/win32/dialog_driver.h"
 
 namespace tolvane::win32 {
 namespace {

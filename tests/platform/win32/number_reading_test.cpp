@@ -5,13 +5,13 @@
 
 #include <string>
 
-#include "tests/platform/win32/dialog_driver.h"
 #include "edition/edition_profile.h"
 #include "host/automation/number_text.h"
 #include "platform/win32/input_dialog_ids.h"
-#include "windows/wide_text.h"
 #include "platform/win32/win32_platform.h"
 #include "tests/number_entries/number_entries.h"
+#include "tests/platform/win32/dialog_driver.h"
+#include "windows/wide_text.h"
 
 namespace tolvane::win32 {
 namespace {

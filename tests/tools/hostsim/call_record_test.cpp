@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "host/com/resource_owners.h"
-#include "windows/wide_text.h"
 #include "tools/hostsim/call_record.h"
 #include "tools/hostsim/floor/replay_steps.h"
 #include "tools/hostsim/incoming_calls.h"
+#include "windows/wide_text.h"
 
 namespace tolvane::hostsim::testing {
 namespace {

@@ -9,8 +9,8 @@
 
 #include "host/com/apartment.h"
 #include "host/com/resource_owners.h"
-#include "tests/host/com/recording_dispatch.h"
 #include "sim/dispatch_rules.h"
+#include "tests/host/com/recording_dispatch.h"
 #include "tests/tools/hostsim/declared_members.h"
 
 namespace tolvane::hostsim::testing {

@@ -1,5 +1,5 @@
 // Comparing a run's events with the expected ones.
-#include "sim/transcript_check.h"
+#include "runner/transcript_check.h"
 
 #include <gtest/gtest.h>
 

@@ -3,21 +3,15 @@
 
 #include <istream>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "sim/platform_faults.h"
+#include "runner/platform_faults.h"
+#include "sim/scenario_error.h"
 
 namespace tolvane::sim {
-
-// A scenario that cannot be used; what() names the file and the fault on one line.
-class ScenarioError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 struct Scenario {
     std::string path;

@@ -1,4 +1,4 @@
-#include "sim/runner_options.h"
+#include "runner/runner_options.h"
 
 #include <algorithm>
 

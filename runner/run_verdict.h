@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "sim/scenario.h"
+#include "runner/scenario.h"
 
 namespace tolvane::sim {
 

@@ -1,5 +1,5 @@
 // What a run comes to: every fault reported on its own line, the gravest deciding the status.
-#include "sim/run_verdict.h"
+#include "runner/run_verdict.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 #include <fstream>
 #include <string>
 
-#include "sim/runner_main.h"
-#include "sim/scenario.h"
+#include "runner/runner_main.h"
+#include "runner/scenario.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The scenario runners' command line: the options they share and those a runner adds.
-#include "sim/runner_options.h"
+#include "runner/runner_options.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "sim/run_verdict.h"
+#include "runner/run_verdict.h"
 
-#include "sim/transcript_check.h"
+#include "runner/transcript_check.h"
 
 namespace tolvane::sim {
 

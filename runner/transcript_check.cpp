@@ -1,4 +1,4 @@
-#include "sim/transcript_check.h"
+#include "runner/transcript_check.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 // Reading a scenario file. Every field outside "host" is checked here, so that a typing error
 // in a scenario is reported as such rather than as a run that went differently.
-#include "sim/scenario.h"
+#include "runner/scenario.h"
 
 #include <fstream>
 #include <initializer_list>

@@ -1,4 +1,4 @@
-#include "sim/platform_faults.h"
+#include "runner/platform_faults.h"
 
 #include <utility>
 

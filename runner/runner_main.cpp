@@ -1,11 +1,11 @@
-#include "sim/runner_main.h"
+#include "runner/runner_main.h"
 
 #include <exception>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 
-#include "sim/run_verdict.h"
+#include "runner/run_verdict.h"
 
 namespace tolvane::sim {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "sim/runner_options.h"
-#include "sim/scenario.h"
+#include "runner/runner_options.h"
+#include "runner/scenario.h"
 
 namespace tolvane::sim {
 
