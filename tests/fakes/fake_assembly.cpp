@@ -2,7 +2,7 @@
 #include "tests/fakes/fake_assembly.h"
 
 #include "host/automation/failure.h"
-#include "host/host_link.h"
+#include "host/host_members.h"
 
 namespace tolvane::unit {
 
