@@ -58,7 +58,7 @@ public:
     Harness harness;
 };
 
-class WalkInBothEditions : public ::testing::TestWithParam<const edition::EditionProfile*> {};
+class WalkInBothEditions : public EditionTest {};
 
 struct OrderCase {
     const char* name;
@@ -90,8 +90,7 @@ TEST_P(WalkInBothEditions, VisitsDepthFirstEachDocumentBeforeItsChildren) {
         fresh.harness.assembly.Build(c.top);
         EXPECT_TRUE(fresh.WalkTop().ok());
         EXPECT_THAT(fresh.Updated(), ElementsAreArray(c.updated));
-        EXPECT_EQ(fresh.host().live_references(), 0);
-        EXPECT_EQ(fresh.host().live_arrays(), 0);
+        ExpectNothingHeld(fresh.host());
     }
 }
 

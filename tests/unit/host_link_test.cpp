@@ -139,7 +139,7 @@ const std::vector<ReferenceCall>& ReferenceCalls() {
     return calls;
 }
 
-class HostLinkTest : public ::testing::TestWithParam<const edition::EditionProfile*> {
+class HostLinkTest : public EditionTest {
 protected:
     HostLinkTest() : harness_(*GetParam()) {}
 

@@ -32,7 +32,7 @@ std::string Updated(const EditionProfile& p, const std::string& document) {
 struct RunCase {
     const char* name;
     HostChange change;
-    std::function<Names(const EditionProfile&)> notices;
+    std::function<Names(const EditionProfile&)> events;  // the notices
     // Log lines and how often each must appear.
     std::vector<std::pair<std::string, int>> calls;
     bool notices_fail = false;
@@ -194,23 +194,18 @@ const std::vector<RunCase>& RunCases() {
     return cases;
 }
 
-class RunTest : public ::testing::TestWithParam<const EditionProfile*> {};
+class RunTest : public EditionTest {};
 
 TEST_P(RunTest, EveryRunEndsWithTheCompletionNotice) {
-    const EditionProfile& profile = *GetParam();
-    for (const RunCase& c : RunCases()) {
-        SCOPED_TRACE(c.name);
-        Harness harness(profile);
+    ForEachCase(*GetParam(), RunCases(), [](const RunCase& c, Harness& harness) {
         harness.assembly.Build({Part("P1"), Part("P2")});
         c.change(harness.host);
         harness.platform.notices_fail = c.notices_fail;
         harness.module.Main();
-        EXPECT_THAT(harness.platform.events(), ElementsAreArray(c.notices(profile)));
         for (const auto& [line, times] : c.calls) {
             EXPECT_EQ(harness.host.CountOf(line), times) << line;
         }
-        EXPECT_EQ(harness.host.live_references(), 0);
-    }
+    });
 }
 
 TEST_P(RunTest, ReleasesTheAssemblyThenTheApplication) {

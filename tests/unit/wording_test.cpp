@@ -39,7 +39,7 @@ bool Shows(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
 }
 
-class WordingTest : public ::testing::TestWithParam<const edition::EditionProfile*> {
+class WordingTest : public EditionTest {
 protected:
     const Wording& wording() const { return GetParam()->AutomationWording; }
 };
