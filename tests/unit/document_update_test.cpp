@@ -10,12 +10,6 @@
 namespace tolvane::unit {
 namespace {
 
-using edition::EditionProfile;
-using ::testing::ElementsAre;
-using ::testing::ElementsAreArray;
-namespace failure_numbers = automation::failure_numbers;
-namespace members = host::members;
-
 using Answers = std::deque<std::optional<std::string>>;
 
 const char kDocument[] = "Bracket.par";

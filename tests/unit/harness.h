@@ -16,6 +16,14 @@
 
 namespace tolvane::unit {
 
+// The names the unit tests use throughout.
+using edition::EditionProfile;
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
+using ::testing::IsEmpty;
+namespace failure_numbers = automation::failure_numbers;
+namespace members = host::members;
+
 struct Harness {
     explicit Harness(const edition::EditionProfile& edition)
         : profile(edition),

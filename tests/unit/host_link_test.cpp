@@ -15,11 +15,6 @@ namespace {
 
 using host::HostLink;
 using host::Level;
-using ::testing::ElementsAre;
-using ::testing::ElementsAreArray;
-using ::testing::IsEmpty;
-namespace failure_numbers = automation::failure_numbers;
-namespace members = host::members;
 
 // One operation of the link, called on a target, with whatever it gives dropped at once.
 using Operation = std::function<void(HostLink&, const ObjectRef&)>;

@@ -12,10 +12,6 @@
 namespace tolvane::unit {
 namespace {
 
-using ::testing::ElementsAre;
-using ::testing::IsEmpty;
-namespace members = host::members;
-
 const Failure kRefused{static_cast<std::int32_t>(0x80040021), "The model is not available."};
 
 // Succeeds without writing anything, and notes whether every variable started from zero.

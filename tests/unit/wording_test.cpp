@@ -15,9 +15,7 @@
 namespace tolvane::unit {
 namespace {
 
-using automation::Failure;
 using automation::Wording;
-namespace failure_numbers = automation::failure_numbers;
 
 // The failure numbers of each thing that can go wrong in our own layers: the numbers of one
 // thing share a wording, and no other thing has it.
