@@ -1,7 +1,7 @@
 #include "benchmarks/metered_walk.h"
 
-#include "benchmarks/quiet_platform.h"
 #include "edition/edition_profile.h"
+#include "tests/support/answering_platform.h"
 #include "updater/module1.h"
 
 namespace tolvane::bench {
@@ -12,9 +12,10 @@ MeteredWalk::MeteredWalk(const nlohmann::json& host)
       link_(running_objects_, edition::GermanProfile().AutomationWording) {}
 
 std::optional<std::string> MeteredWalk::Run() {
-    QuietPlatform platform;
+    test_support::AnsweringPlatform platform;
     updater::Module1(link_, platform, edition::GermanProfile()).Main();
-    if (platform.dialogs != 1) return "the run showed dialogs besides the completion notice";
+    if (platform.prompts + platform.notices.size() != 1)
+        return "the run showed dialogs besides the completion notice";
     if (host_.HeldReferences() != 0) return "the run left host references held";
     if (!host_.CallViolations().empty()) return host_.CallViolations().front();
     if (!transcript_.Events().empty()) return "the host computed properties: a document had none";

@@ -119,6 +119,12 @@ DocumentState& FakeAssembly::AddDocument(const std::string& label, DocumentState
     return document;
 }
 
+std::vector<double> FakeAssembly::ComputedDensities() const {
+    std::vector<double> densities;
+    for (const auto& [document, density] : computed_) densities.push_back(density);
+    return densities;
+}
+
 Reply FakeAssembly::ItemsOf(std::vector<std::string> names) {
     return [this, names = std::move(names)](const Arguments& arguments) -> Outcome<Value> {
         if (arguments.size() != 1 || !arguments[0].holds<std::int16_t>()) return kBadArguments;

@@ -50,6 +50,8 @@ public:
 
     // The densities the host accepted, by document, in order.
     const std::vector<std::pair<std::string, double>>& computed() const { return computed_; }
+    // The densities alone, in order.
+    std::vector<double> ComputedDensities() const;
 
 private:
     void AddList(const std::string& label, DispId count_member,

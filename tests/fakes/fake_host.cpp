@@ -5,7 +5,6 @@
 #include <sstream>
 
 #include "host/automation/failure.h"
-#include "host/interface_ids.h"
 
 namespace tolvane::unit {
 
@@ -30,22 +29,6 @@ const char* KindText(CallKind kind) {
     return "?";
 }
 
-std::string InterfaceName(const InterfaceId& iid) {
-    namespace ids = host::interface_ids;
-    const std::pair<InterfaceId, const char*> names[] = {
-        {ids::kApplication, "Application"},
-        {ids::kAssemblyDocument, "AssemblyDocument"},
-        {ids::kOccurrences, "Occurrences"},
-        {ids::kOccurrence, "Occurrence"},
-        {ids::kSubOccurrences, "SubOccurrences"},
-        {ids::kSubOccurrence, "SubOccurrence"},
-        {ids::kModel, "Model"}};
-    for (const auto& [known, name] : names) {
-        if (known == iid) return name;
-    }
-    return iid.ToString();
-}
-
 std::string ArgumentText(const Value& argument) {
     switch (argument.type()) {
         case VarType::Int16:
@@ -58,6 +41,23 @@ std::string ArgumentText(const Value& argument) {
 }
 
 }  // namespace
+
+std::string InterfaceName(const InterfaceId& iid) {
+    const std::pair<const char*, const char*> registered[] = {
+        {"{DED89DB0-45B6-11CE-B307-0800363A1E02}", "Application"},
+        {"{00C6BF00-483B-11CE-951A-08003601BE52}", "AssemblyDocument"},
+        {"{7AD88CC9-E2F4-11D2-BED3-080036B4D502}", "Occurrences"},
+        {"{600251C5-E2F4-11D2-BED3-080036B4D502}", "Occurrence"},
+        {"{C32A477A-8C85-11D3-9737-0060973828B5}", "SubOccurrences"},
+        {"{C32A477B-8C85-11D3-9737-0060973828B5}", "SubOccurrence"},
+        {"{49852F7F-A403-11CE-818E-0800363A1E02}", "Model"},
+    };
+    const std::string text = iid.ToString();
+    for (const auto& [id, name] : registered) {
+        if (text == id) return name;
+    }
+    return text;
+}
 
 bool StartsFromZero(const Arguments& arguments, std::size_t first) {
     std::set<const void*> variables;

@@ -114,6 +114,10 @@ private:
     int live_arrays_ = 0;
 };
 
+// The name the log gives an interface: the host's own name for one of its ids, which the fake
+// writes out in the registry form of the host's type library; any other id in registry form.
+std::string InterfaceName(const InterfaceId& iid);
+
 // Scripts a change of the fake, such as a fault, for one case of a table.
 using HostChange = std::function<void(FakeHost&)>;
 

@@ -1,6 +1,7 @@
 // The procedures wired to the fake host and the fake platform, for one edition.
 #pragma once
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,6 +15,14 @@
 #include "updater/module1.h"
 
 namespace tolvane::unit {
+
+// The names the unit tests use throughout.
+using edition::EditionProfile;
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
+using ::testing::IsEmpty;
+namespace failure_numbers = automation::failure_numbers;
+namespace members = host::members;
 
 struct Harness {
     explicit Harness(const edition::EditionProfile& edition)
@@ -31,7 +40,8 @@ struct Harness {
 
 using Names = std::vector<std::string>;
 
-// The parameters of a test that runs alike in both editions.
+// A test that runs alike in both editions, and its parameters.
+using EditionTest = ::testing::TestWithParam<const edition::EditionProfile*>;
 inline auto BothEditions() {
     return ::testing::Values(&edition::EnglishProfile(), &edition::GermanProfile());
 }
@@ -43,5 +53,25 @@ struct EditionName {
         return info.param->AppTitle;
     }
 };
+
+// Nothing of the program's outlives what it did: no reference held, no array the host placed.
+inline void ExpectNothingHeld(const FakeHost& host) {
+    EXPECT_EQ(host.live_references(), 0);
+    EXPECT_EQ(host.live_arrays(), 0);
+}
+
+// Runs each case of a table on a harness of its own for the edition, named in the failure
+// trace. `run` arranges and runs the case and makes the checks of its own; then the platform
+// must have shown the case's events, `events(edition)`, and nothing may be left held.
+template <typename Case, typename Run>
+void ForEachCase(const edition::EditionProfile& edition, const std::vector<Case>& cases, Run run) {
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Harness harness(edition);
+        run(c, harness);
+        EXPECT_THAT(harness.platform.events(), ::testing::ElementsAreArray(c.events(edition)));
+        ExpectNothingHeld(harness.host);
+    }
+}
 
 }  // namespace tolvane::unit

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 
 #include "host/interface_ids.h"
 #include "tests/fakes/harness.h"
@@ -15,11 +16,6 @@ namespace {
 
 using host::HostLink;
 using host::Level;
-using ::testing::ElementsAre;
-using ::testing::ElementsAreArray;
-using ::testing::IsEmpty;
-namespace failure_numbers = automation::failure_numbers;
-namespace members = host::members;
 
 // One operation of the link, called on a target, with whatever it gives dropped at once.
 using Operation = std::function<void(HostLink&, const ObjectRef&)>;
@@ -139,7 +135,7 @@ const std::vector<ReferenceCall>& ReferenceCalls() {
     return calls;
 }
 
-class HostLinkTest : public ::testing::TestWithParam<const edition::EditionProfile*> {
+class HostLinkTest : public EditionTest {
 protected:
     HostLinkTest() : harness_(*GetParam()) {}
 
@@ -167,20 +163,20 @@ protected:
     Harness harness_;
 };
 
-// The host's interface ids, as its type library registers them: written out here, so that a
-// slip in the program's own table shows.
+// The host's interface ids, as its type library registers them, are written out in the fake
+// host's own table, so that a slip in the program's shows: each of the program's ids is one of
+// them, a different one each. Which is which, the log of each operation shows.
 TEST(HostInterfaceIds, AreTheHostsOwn) {
     namespace ids = host::interface_ids;
-    const std::pair<automation::InterfaceId, const char*> cases[] = {
-        {ids::kApplication, "{DED89DB0-45B6-11CE-B307-0800363A1E02}"},
-        {ids::kAssemblyDocument, "{00C6BF00-483B-11CE-951A-08003601BE52}"},
-        {ids::kOccurrences, "{7AD88CC9-E2F4-11D2-BED3-080036B4D502}"},
-        {ids::kOccurrence, "{600251C5-E2F4-11D2-BED3-080036B4D502}"},
-        {ids::kSubOccurrences, "{C32A477A-8C85-11D3-9737-0060973828B5}"},
-        {ids::kSubOccurrence, "{C32A477B-8C85-11D3-9737-0060973828B5}"},
-        {ids::kModel, "{49852F7F-A403-11CE-818E-0800363A1E02}"},
-    };
-    for (const auto& [id, registered] : cases) EXPECT_EQ(id.ToString(), registered);
+    std::set<std::string> names;
+    for (const InterfaceId& id :
+         {ids::kApplication, ids::kAssemblyDocument, ids::kOccurrences, ids::kOccurrence,
+          ids::kSubOccurrences, ids::kSubOccurrence, ids::kModel}) {
+        const std::string name = InterfaceName(id);
+        EXPECT_NE(name, id.ToString()) << "not one of the host's ids";
+        names.insert(name);
+    }
+    EXPECT_EQ(names.size(), 7u);
     EXPECT_STREQ(host::kHostClassName, "SolidEdge.Application");
 }
 

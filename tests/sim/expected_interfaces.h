@@ -1,31 +1,22 @@
-// The interface ids the simulated host must answer, written out once more for the tests: the
+// The interface ids the simulated host must answer, pinned in registry form for the tests: the
 // host's own, and the two the simulated host made up for the objects the program reaches
 // through IDispatch alone.
 #pragma once
 
-#include "host/automation/interface_id.h"
+#include "tests/support/interface_id_text.h"
 
 namespace tolvane::sim::testing::expected {
 
-using automation::InterfaceId;
+using test_support::InterfaceIdFrom;
 
-inline constexpr InterfaceId kApplication{
-    0xDED89DB0, 0x45B6, 0x11CE, {0xB3, 0x07, 0x08, 0x00, 0x36, 0x3A, 0x1E, 0x02}};
-inline constexpr InterfaceId kAssemblyDocument{
-    0x00C6BF00, 0x483B, 0x11CE, {0x95, 0x1A, 0x08, 0x00, 0x36, 0x01, 0xBE, 0x52}};
-inline constexpr InterfaceId kOccurrences{
-    0x7AD88CC9, 0xE2F4, 0x11D2, {0xBE, 0xD3, 0x08, 0x00, 0x36, 0xB4, 0xD5, 0x02}};
-inline constexpr InterfaceId kOccurrence{
-    0x600251C5, 0xE2F4, 0x11D2, {0xBE, 0xD3, 0x08, 0x00, 0x36, 0xB4, 0xD5, 0x02}};
-inline constexpr InterfaceId kSubOccurrences{
-    0xC32A477A, 0x8C85, 0x11D3, {0x97, 0x37, 0x00, 0x60, 0x97, 0x38, 0x28, 0xB5}};
-inline constexpr InterfaceId kSubOccurrence{
-    0xC32A477B, 0x8C85, 0x11D3, {0x97, 0x37, 0x00, 0x60, 0x97, 0x38, 0x28, 0xB5}};
-inline constexpr InterfaceId kModel{
-    0x49852F7F, 0xA403, 0x11CE, {0x81, 0x8E, 0x08, 0x00, 0x36, 0x3A, 0x1E, 0x02}};
-inline constexpr InterfaceId kDocument{
-    0x025A261B, 0x8DBF, 0x4A93, {0x8F, 0xD5, 0xCE, 0x98, 0x16, 0xF7, 0xA7, 0x58}};
-inline constexpr InterfaceId kModels{
-    0x03F97F29, 0x8C9D, 0x4AE7, {0xB5, 0x01, 0xD1, 0xAD, 0x77, 0xB5, 0x89, 0x53}};
+inline constexpr auto kApplication = InterfaceIdFrom("{DED89DB0-45B6-11CE-B307-0800363A1E02}");
+inline constexpr auto kAssemblyDocument = InterfaceIdFrom("{00C6BF00-483B-11CE-951A-08003601BE52}");
+inline constexpr auto kOccurrences = InterfaceIdFrom("{7AD88CC9-E2F4-11D2-BED3-080036B4D502}");
+inline constexpr auto kOccurrence = InterfaceIdFrom("{600251C5-E2F4-11D2-BED3-080036B4D502}");
+inline constexpr auto kSubOccurrences = InterfaceIdFrom("{C32A477A-8C85-11D3-9737-0060973828B5}");
+inline constexpr auto kSubOccurrence = InterfaceIdFrom("{C32A477B-8C85-11D3-9737-0060973828B5}");
+inline constexpr auto kModel = InterfaceIdFrom("{49852F7F-A403-11CE-818E-0800363A1E02}");
+inline constexpr auto kDocument = InterfaceIdFrom("{025A261B-8DBF-4A93-8FD5-CE9816F7A758}");
+inline constexpr auto kModels = InterfaceIdFrom("{03F97F29-8C9D-4AE7-B501-D1AD77B58953}");
 
 }  // namespace tolvane::sim::testing::expected

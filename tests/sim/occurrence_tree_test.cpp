@@ -1,6 +1,6 @@
 // The tree the host shows: lists that mirror the documents' occurrences at every depth, the
-// occurrence seen as a top occurrence, kinds as the scenario wrote them, the interfaces each
-// object answers and the lookup of the running application.
+// occurrence seen as a top occurrence, kinds as the scenario wrote them, the interfaces and names
+// each object refuses and the lookup of the running application.
 #include <gtest/gtest.h>
 
 #include "sim/host_object.h"
@@ -108,31 +108,27 @@ TEST(OccurrenceTree, KindsReachTheProgramAsWritten) {
     }
 }
 
-TEST(OccurrenceTree, EachObjectAnswersItsOwnInterfaceAndIDispatch) {
+// Each object's own interface id is pinned with its declared members; here, that no object
+// passes for another.
+TEST(OccurrenceTree, EachObjectAnswersIDispatchAndRefusesAnotherObjectsInterface) {
     struct Case {
         const char* object;
         ObjectRef (*reach)(SimRig&);
-        InterfaceId own;
         InterfaceId foreign;
     };
     const Case cases[] = {
-        {"application", [](SimRig& rig) { return rig.Application(); }, expected::kApplication,
-         expected::kModel},
-        {"assembly", [](SimRig& rig) { return rig.DocumentAt("2"); }, expected::kAssemblyDocument,
-         expected::kApplication},
-        {"part", [](SimRig& rig) { return rig.DocumentAt("1"); }, expected::kDocument,
-         expected::kAssemblyDocument},
-        {"top list", [](SimRig& rig) { return rig.TopList(); }, expected::kOccurrences,
-         expected::kSubOccurrences},
+        {"application", [](SimRig& rig) { return rig.Application(); }, expected::kModel},
+        {"assembly", [](SimRig& rig) { return rig.DocumentAt("2"); }, expected::kApplication},
+        {"part", [](SimRig& rig) { return rig.DocumentAt("1"); }, expected::kAssemblyDocument},
+        {"top list", [](SimRig& rig) { return rig.TopList(); }, expected::kSubOccurrences},
         {"nested list",
          [](SimRig& rig) { return Must(rig.link.NestedList(rig.Occurrence("2"), Level::Top)); },
-         expected::kSubOccurrences, expected::kOccurrences},
-        {"top occurrence", [](SimRig& rig) { return rig.Occurrence("2"); }, expected::kOccurrence,
+         expected::kOccurrences},
+        {"top occurrence", [](SimRig& rig) { return rig.Occurrence("2"); },
          expected::kSubOccurrence},
         {"nested occurrence", [](SimRig& rig) { return rig.Occurrence("2/1"); },
-         expected::kSubOccurrence, expected::kOccurrence},
-        {"model", [](SimRig& rig) { return rig.ModelAt("1"); }, expected::kModel,
          expected::kOccurrence},
+        {"model", [](SimRig& rig) { return rig.ModelAt("1"); }, expected::kOccurrence},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.object);
@@ -140,7 +136,6 @@ TEST(OccurrenceTree, EachObjectAnswersItsOwnInterfaceAndIDispatch) {
         const ObjectRef object = c.reach(rig);
         ASSERT_TRUE(object);
         EXPECT_TRUE(Must(object->QueryInterface(kDispatchInterface)));
-        EXPECT_TRUE(Must(object->QueryInterface(c.own)));
         const auto refused = object->QueryInterface(c.foreign);
         ASSERT_FALSE(refused);
         EXPECT_EQ(refused.failure().number, failure_numbers::kNoInterface);
@@ -148,34 +143,32 @@ TEST(OccurrenceTree, EachObjectAnswersItsOwnInterfaceAndIDispatch) {
     }
 }
 
-TEST(OccurrenceTree, MembersAreFoundByTheirDeclaredNamesExactly) {
+TEST(OccurrenceTree, ANameIsFoundOnlyAsItsObjectDeclaresIt) {
     struct Case {
         const char* object;
         ObjectRef (*reach)(SimRig&);
         const char* name;
-        std::int32_t id;  // -1: no such name
+        bool found;
     };
     const auto part = [](SimRig& rig) { return rig.DocumentAt("1"); };
     const auto assembly = [](SimRig& rig) { return rig.DocumentAt("2"); };
+    const auto application = [](SimRig& rig) { return rig.Application(); };
     const Case cases[] = {
-        {"part", part, "Type", 1},
-        {"part", part, "Name", 2},
-        {"part", part, "Models", 3},
-        {"part", part, "GetUserPhysicalProperties", 4},
-        {"part", part, "type", -1},
-        {"part", part, "Occurrences", -1},
-        {"part", part, "Nonsense", -1},
-        {"assembly", assembly, "Type", 1},
-        {"assembly", assembly, "Occurrences", 16390},
-        {"application", [](SimRig& rig) { return rig.Application(); }, "ActiveDocument", 2},
-        {"application", [](SimRig& rig) { return rig.Application(); }, "Type", -1},
+        {"part", part, "Type", true},
+        {"part", part, "type", false},
+        {"part", part, "Occurrences", false},
+        {"part", part, "Nonsense", false},
+        {"assembly", assembly, "Occurrences", true},
+        {"application", application, "ActiveDocument", true},
+        {"application", application, "Type", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.object) + " " + c.name);
         SimRig rig(kTree);
-        const auto member = c.reach(rig)->MemberId(c.name);
-        if (c.id >= 0) {
-            EXPECT_EQ(Must(member), c.id);
+        const ObjectRef object = c.reach(rig);
+        const auto member = object->MemberId(c.name);
+        if (c.found) {
+            EXPECT_TRUE(object->Invoke(Must(member), CallKind::MethodOrPropertyGet, {}));
             continue;
         }
         ASSERT_FALSE(member);

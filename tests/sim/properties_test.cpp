@@ -6,10 +6,10 @@
 #include <memory>
 #include <optional>
 
-#include "platform/platform.h"
 #include "sim/simulated_array.h"
 #include "tests/sim/expected_interfaces.h"
 #include "tests/sim/sim_rig.h"
+#include "tests/support/answering_platform.h"
 #include "updater/module1.h"
 
 namespace tolvane::sim::testing {
@@ -160,21 +160,6 @@ TEST(Properties, EveryReferenceCountsUntilReleasedEvenAfterTheHostIsGone) {
     model.reset();
 }
 
-// Answers every prompt with the same entry, as a user who always types it would.
-class AnsweringPlatform : public platform::Platform {
-public:
-    Status ShowNotice(const std::string& text, platform::NoticeKind, const std::string&) override {
-        notices.push_back(text);
-        return {};
-    }
-    Outcome<std::string> AskText(const std::string&, const std::string&) override {
-        return std::string("0.5");
-    }
-    automation::NumberFormat UserNumberFormat() override { return {".", ","}; }
-
-    std::vector<std::string> notices;
-};
-
 class ProgramRunTest : public ::testing::TestWithParam<Declarations> {};
 
 TEST_P(ProgramRunTest, BreaksNoContractAndLeavesNothingHeld) {
@@ -190,7 +175,7 @@ TEST_P(ProgramRunTest, BreaksNoContractAndLeavesNothingHeld) {
         "Held.par": {"kind": 1, "density": 7850},
         "User.par": {"kind": 1, "user_defined": true}
       }})"_json));
-    AnsweringPlatform platform;
+    test_support::AnsweringPlatform platform("0.5");
     updater::Module1(rig.link, platform, edition::EnglishProfile()).Main();
 
     EXPECT_TRUE(rig.host.CallViolations().empty()) << rig.host.CallViolations()[0];

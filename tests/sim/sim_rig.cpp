@@ -96,21 +96,22 @@ std::string Show(const Value& value) {
     }
 }
 
+void PropertyArguments::AddDoublesAndArrays(std::vector<Value>& list, int first_doubles) {
+    for (int i = 0; i < first_doubles; ++i) list.emplace_back(&doubles[i]);
+    for (DoubleArraySlot& slot : arrays) list.emplace_back(&slot);
+}
+
 std::vector<Value> PropertyArguments::Stored() {
     std::vector<Value> list;
-    list.reserve(13);
     list.emplace_back(&integers[0]);
-    for (int i = 0; i < 5; ++i) list.emplace_back(&doubles[i]);
-    for (DoubleArraySlot& slot : arrays) list.emplace_back(&slot);
+    AddDoublesAndArrays(list, 5);
     list.emplace_back(&doubles[5]);
     return list;
 }
 
 std::vector<Value> PropertyArguments::Computed() {
     std::vector<Value> list;
-    list.reserve(13);
-    for (int i = 0; i < 5; ++i) list.emplace_back(&doubles[i]);
-    for (DoubleArraySlot& slot : arrays) list.emplace_back(&slot);
+    AddDoublesAndArrays(list, 5);
     list.emplace_back(&doubles[5]);
     list.emplace_back(&integers[1]);
     return list;
@@ -118,9 +119,7 @@ std::vector<Value> PropertyArguments::Computed() {
 
 std::vector<Value> PropertyArguments::User() {
     std::vector<Value> list;
-    list.reserve(9);
-    for (int i = 0; i < 3; ++i) list.emplace_back(&doubles[i]);
-    for (DoubleArraySlot& slot : arrays) list.emplace_back(&slot);
+    AddDoublesAndArrays(list, 3);
     return list;
 }
 

@@ -89,6 +89,10 @@ struct PropertyArguments {
     std::vector<Value> Stored();    // ReadStoredProperties: integer, 5 doubles, 6 arrays, double
     std::vector<Value> Computed();  // ComputeProperties: 5 doubles, 6 arrays, double, integer
     std::vector<Value> User();      // GetUserPhysicalProperties: 3 doubles, 6 arrays
+
+private:
+    // The first doubles, then the six arrays.
+    void AddDoublesAndArrays(std::vector<Value>& list, int first_doubles);
 };
 
 }  // namespace tolvane::sim::testing

@@ -11,11 +11,6 @@
 namespace tolvane::unit {
 namespace {
 
-using ::testing::ElementsAre;
-using ::testing::ElementsAreArray;
-using ::testing::IsEmpty;
-namespace members = host::members;
-
 const Failure kBroken{static_cast<std::int32_t>(0x80040011), "The occurrence is broken."};
 
 // One fake assembly wired to the procedures, with what the walk did.
@@ -58,7 +53,7 @@ public:
     Harness harness;
 };
 
-class WalkInBothEditions : public ::testing::TestWithParam<const edition::EditionProfile*> {};
+class WalkInBothEditions : public EditionTest {};
 
 struct OrderCase {
     const char* name;
@@ -90,8 +85,7 @@ TEST_P(WalkInBothEditions, VisitsDepthFirstEachDocumentBeforeItsChildren) {
         fresh.harness.assembly.Build(c.top);
         EXPECT_TRUE(fresh.WalkTop().ok());
         EXPECT_THAT(fresh.Updated(), ElementsAreArray(c.updated));
-        EXPECT_EQ(fresh.host().live_references(), 0);
-        EXPECT_EQ(fresh.host().live_arrays(), 0);
+        ExpectNothingHeld(fresh.host());
     }
 }
 
@@ -259,34 +253,22 @@ TEST(Walk, ALoopThatCannotStartVisitsNoneOfItsList) {
         std::function<void(FakeHost&, const ListCase&)> fault;
         bool is_failure;
     };
+    // The list's count answered with the given value.
+    const auto count_is = [](auto count) {
+        return [count](FakeHost& h, const ListCase& l) {
+            h.Answer(l.list, l.count_member, Gives(count));
+        };
+    };
     const StartCase starts[] = {
-        {"count 32768",
-         [](FakeHost& h, const ListCase& l) {
-             h.Answer(l.list, l.count_member, Gives(std::int32_t{32768}));
-         },
-         true},
-        {"count 40000",
-         [](FakeHost& h, const ListCase& l) {
-             h.Answer(l.list, l.count_member, Gives(std::int32_t{40000}));
-         },
-         true},
-        {"count is no number",
-         [](FakeHost& h, const ListCase& l) { h.Answer(l.list, l.count_member, Gives("many")); },
-         true},
+        {"count 32768", count_is(std::int32_t{32768}), true},
+        {"count 40000", count_is(std::int32_t{40000}), true},
+        {"count is no number", count_is("many"), true},
         {"count fails",
          [](FakeHost& h, const ListCase& l) { h.Fail(l.list, l.count_member, kBroken); }, true},
         {"list fails",
          [](FakeHost& h, const ListCase& l) { h.Fail(l.owner, l.owner_member, kBroken); }, true},
-        {"count 0",
-         [](FakeHost& h, const ListCase& l) {
-             h.Answer(l.list, l.count_member, Gives(std::int32_t{0}));
-         },
-         false},
-        {"count -3",
-         [](FakeHost& h, const ListCase& l) {
-             h.Answer(l.list, l.count_member, Gives(std::int32_t{-3}));
-         },
-         false},
+        {"count 0", count_is(std::int32_t{0}), false},
+        {"count -3", count_is(std::int32_t{-3}), false},
     };
     for (const ListCase& list : kLists) {
         for (const StartCase& start : starts) {

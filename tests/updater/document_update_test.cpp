@@ -10,12 +10,6 @@
 namespace tolvane::unit {
 namespace {
 
-using edition::EditionProfile;
-using ::testing::ElementsAre;
-using ::testing::ElementsAreArray;
-namespace failure_numbers = automation::failure_numbers;
-namespace members = host::members;
-
 using Answers = std::deque<std::optional<std::string>>;
 
 const char kDocument[] = "Bracket.par";
@@ -196,28 +190,19 @@ const std::vector<UpdateCase>& UpdateCases() {
     return cases;
 }
 
-class UpdateTest : public ::testing::TestWithParam<const EditionProfile*> {};
+class UpdateTest : public EditionTest {};
 
 TEST_P(UpdateTest, ShowsAndComputesWhatTheSituationCallsFor) {
-    const EditionProfile& profile = *GetParam();
-    for (const UpdateCase& c : UpdateCases()) {
-        SCOPED_TRACE(c.name);
-        Harness harness(profile);
+    ForEachCase(*GetParam(), UpdateCases(), [](const UpdateCase& c, Harness& harness) {
         harness.assembly.AddDocument(kDocument, c.state);
         c.change(harness.host);
         harness.platform.answers = c.answers;
         harness.module.UpdateDocumentProperties(harness.host.Ref(kDocument));
-        EXPECT_THAT(harness.platform.events(), ElementsAreArray(c.events(profile)));
-        std::vector<double> computed;
-        for (const auto& [document, density] : harness.assembly.computed()) {
-            computed.push_back(density);
-        }
-        EXPECT_THAT(computed, ElementsAreArray(c.computed(profile)));
+        EXPECT_THAT(harness.assembly.ComputedDensities(),
+                    ElementsAreArray(c.computed(harness.profile)));
         EXPECT_LE(harness.host.CountOf(std::string(kDocument) + " call Name"), 1)
             << "the name is read once, for the prompt or the notice";
-        EXPECT_EQ(harness.host.live_references(), 0);
-        EXPECT_EQ(harness.host.live_arrays(), 0);
-    }
+    });
 }
 
 TEST_P(UpdateTest, TheComputeRequestPassesThirteenVariablesByReference) {
@@ -295,11 +280,7 @@ TEST_P(UpdateTest, TheEntryIsReadInTheUsersNumberFormat) {
         harness.platform.answers = {c.entry};
         harness.module.UpdateDocumentProperties(harness.host.Ref(kDocument));
         const std::vector<double>& expected = IsEnglish(profile) ? c.english : c.german;
-        std::vector<double> computed;
-        for (const auto& [document, density] : harness.assembly.computed()) {
-            computed.push_back(density);
-        }
-        EXPECT_EQ(computed, expected);
+        EXPECT_EQ(harness.assembly.ComputedDensities(), expected);
         EXPECT_THAT(harness.platform.events(),
                     ElementsAreArray(expected.empty() ? PromptThenBadDensity(profile)
                                                       : PromptOnly(profile)));

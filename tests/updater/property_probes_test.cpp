@@ -12,10 +12,6 @@
 namespace tolvane::unit {
 namespace {
 
-using ::testing::ElementsAre;
-using ::testing::IsEmpty;
-namespace members = host::members;
-
 const Failure kRefused{static_cast<std::int32_t>(0x80040021), "The model is not available."};
 
 // Succeeds without writing anything, and notes whether every variable started from zero.
@@ -26,7 +22,7 @@ Reply NotesFreshness(bool& fresh) {
     };
 }
 
-class ProbeTest : public ::testing::TestWithParam<const edition::EditionProfile*> {
+class ProbeTest : public EditionTest {
 protected:
     ProbeTest() : harness_(*GetParam()) {}
 
@@ -35,11 +31,6 @@ protected:
     }
     bool Computed() { return harness_.module.HasComputedProperties(host().Ref("D.par")); }
     bool User() { return harness_.module.HasUserProperties(host().Ref("D.par")); }
-    // Nothing of a probe outlives it: no reference and no array the host placed.
-    void ExpectAllReleased() {
-        EXPECT_EQ(host().live_references(), 0);
-        EXPECT_EQ(host().live_arrays(), 0);
-    }
 
     FakeHost& host() { return harness_.host; }
 
@@ -55,7 +46,7 @@ TEST_P(ProbeTest, ComputedPropertiesAreAStoredDensityOtherThanZero) {
         SCOPED_TRACE(density);
         Add({1, density, false});
         EXPECT_EQ(Computed(), expected);
-        ExpectAllReleased();
+        ExpectNothingHeld(host());
     }
 }
 
@@ -101,7 +92,7 @@ TEST_P(ProbeTest, AFailedReadingIsJudgedByWhatTheHostWroteBeforeFailing) {
                       return kRefused;
                   });
     EXPECT_TRUE(Computed());
-    ExpectAllReleased();
+    ExpectNothingHeld(host());
 }
 
 TEST_P(ProbeTest, UserPropertiesAreASuccessfulReadingWhateverItGives) {
@@ -111,7 +102,7 @@ TEST_P(ProbeTest, UserPropertiesAreASuccessfulReadingWhateverItGives) {
     EXPECT_TRUE(User()) << "the host left every output at zero";
     host().Answer("D.par", members::kGetUserPhysicalProperties, Fails(kRefused));
     EXPECT_FALSE(User());
-    ExpectAllReleased();
+    ExpectNothingHeld(host());
 }
 
 TEST_P(ProbeTest, WithoutAModelBothAnswerFalseAndReadNothing) {
@@ -147,7 +138,7 @@ TEST_P(ProbeTest, ADocumentWithBothKindsAnswersTrueToEach) {
     Add({1, 7850, true});
     EXPECT_TRUE(Computed());
     EXPECT_TRUE(User());
-    ExpectAllReleased();
+    ExpectNothingHeld(host());
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, ProbeTest, BothEditions(), EditionName());

@@ -9,12 +9,6 @@
 namespace tolvane::unit {
 namespace {
 
-using edition::EditionProfile;
-using ::testing::ElementsAre;
-using ::testing::ElementsAreArray;
-namespace failure_numbers = automation::failure_numbers;
-namespace members = host::members;
-
 const Failure kNoKind{static_cast<std::int32_t>(0x80040041), "The kind cannot be read."};
 const Failure kNoDocument{static_cast<std::int32_t>(0x80040042), "No document is active."};
 const Failure kMissingFile{static_cast<std::int32_t>(0x80040043), "The file cannot be found."};
@@ -29,10 +23,15 @@ std::string Updated(const EditionProfile& p, const std::string& document) {
     return InfoNotice(p.InfoCaption, p.UserDefinedNotice + document);
 }
 
+// The notices of a run that updates both parts of the test assembly.
+Names BothUpdated(const EditionProfile& p) {
+    return {Updated(p, "P1.par"), Updated(p, "P2.par"), Complete(p)};
+}
+
 struct RunCase {
     const char* name;
     HostChange change;
-    std::function<Names(const EditionProfile&)> notices;
+    std::function<Names(const EditionProfile&)> events;  // the notices
     // Log lines and how often each must appear.
     std::vector<std::pair<std::string, int>> calls;
     bool notices_fail = false;
@@ -47,12 +46,7 @@ HostChange NoHost() {
 
 const std::vector<RunCase>& RunCases() {
     static const std::vector<RunCase> cases = {
-        {"a complete run",
-         [](FakeHost&) {},
-         [](const EditionProfile& p) {
-             return Names{Updated(p, "P1.par"), Updated(p, "P2.par"), Complete(p)};
-         },
-         {{"top call 3", 2}}},
+        {"a complete run", [](FakeHost&) {}, BothUpdated, {{"top call 3", 2}}},
         {"no host running",
          NoHost(),
          [](const EditionProfile& p) {
@@ -76,21 +70,15 @@ const std::vector<RunCase>& RunCases() {
          {{"app call 2", 0}}},
         {"a kind of 3.4 rounds to 3",
          [](FakeHost& h) { h.Answer("app", members::kActiveKind, Gives(3.4)); },
-         [](const EditionProfile& p) {
-             return Names{Updated(p, "P1.par"), Updated(p, "P2.par"), Complete(p)};
-         },
+         BothUpdated,
          {}},
         {"the kind query fails on an assembly",
          [](FakeHost& h) { h.Fail("app", members::kActiveKind, kNoKind); },
-         [](const EditionProfile& p) {
-             return Names{Updated(p, "P1.par"), Updated(p, "P2.par"), Complete(p)};
-         },
+         BothUpdated,
          {}},
         {"a kind that is no number counts as an assembly",
          [](FakeHost& h) { h.Answer("app", members::kActiveKind, Gives("assembly")); },
-         [](const EditionProfile& p) {
-             return Names{Updated(p, "P1.par"), Updated(p, "P2.par"), Complete(p)};
-         },
+         BothUpdated,
          {}},
         {"an empty active document",
          [](FakeHost& h) { h.Answer("app", members::kActiveAssembly, GivesEmptyReference()); },
@@ -152,15 +140,11 @@ const std::vector<RunCase>& RunCases() {
          {{"top call 3", 2}}},
         {"the count query fails",
          [](FakeHost& h) { h.Fail("top", members::kTopListCount, kNoKind, OnCall(1)); },
-         [](const EditionProfile& p) {
-             return Names{Updated(p, "P1.par"), Updated(p, "P2.par"), Complete(p)};
-         },
+         BothUpdated,
          {}},
         {"the top list cannot be had for the check",
          [](FakeHost& h) { h.Fail("asm", members::kTopList, kNoKind, OnCall(1)); },
-         [](const EditionProfile& p) {
-             return Names{Updated(p, "P1.par"), Updated(p, "P2.par"), Complete(p)};
-         },
+         BothUpdated,
          {}},
         {"the walk fails at the second part",
          [](FakeHost& h) { h.Fail("P2", members::kTopItemDocument, kMissingFile); },
@@ -183,34 +167,23 @@ const std::vector<RunCase>& RunCases() {
          },
          {},
          true},
-        {"no notice of the walk can be shown",
-         [](FakeHost&) {},
-         [](const EditionProfile& p) {
-             return Names{Updated(p, "P1.par"), Updated(p, "P2.par"), Complete(p)};
-         },
-         {},
-         true},
+        {"no notice of the walk can be shown", [](FakeHost&) {}, BothUpdated, {}, true},
     };
     return cases;
 }
 
-class RunTest : public ::testing::TestWithParam<const EditionProfile*> {};
+class RunTest : public EditionTest {};
 
 TEST_P(RunTest, EveryRunEndsWithTheCompletionNotice) {
-    const EditionProfile& profile = *GetParam();
-    for (const RunCase& c : RunCases()) {
-        SCOPED_TRACE(c.name);
-        Harness harness(profile);
+    ForEachCase(*GetParam(), RunCases(), [](const RunCase& c, Harness& harness) {
         harness.assembly.Build({Part("P1"), Part("P2")});
         c.change(harness.host);
         harness.platform.notices_fail = c.notices_fail;
         harness.module.Main();
-        EXPECT_THAT(harness.platform.events(), ElementsAreArray(c.notices(profile)));
         for (const auto& [line, times] : c.calls) {
             EXPECT_EQ(harness.host.CountOf(line), times) << line;
         }
-        EXPECT_EQ(harness.host.live_references(), 0);
-    }
+    });
 }
 
 TEST_P(RunTest, ReleasesTheAssemblyThenTheApplication) {

@@ -1,9 +1,13 @@
-// How the automation layer words the failures it finds itself, in both editions.
+// What the wording of failures promises, in both editions: a report that has its description
+// stands as given, one of ours without a description says what went wrong, and one we cannot
+// name shows its number.
 #include "host/automation/wording.h"
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+#include <vector>
 
 #include "edition/edition_profile.h"
 #include "tests/fakes/harness.h"
@@ -12,55 +16,93 @@ namespace tolvane::unit {
 namespace {
 
 using automation::Wording;
-namespace failure_numbers = automation::failure_numbers;
 
-class WordingTest : public ::testing::TestWithParam<const edition::EditionProfile*> {
+// The failure numbers of each thing that can go wrong in our own layers: the numbers of one
+// thing share a wording, and no other thing has it.
+const std::vector<std::vector<std::int32_t>>& WhatCanGoWrong() {
+    static const std::vector<std::vector<std::int32_t>> all = {
+        {failure_numbers::kNotRunning, failure_numbers::kInvalidClassName},
+        {failure_numbers::kEmptyReference},
+        {failure_numbers::kMemberNotFound, failure_numbers::kUnknownName},
+        {failure_numbers::kNoInterface},
+        {failure_numbers::kOverflow},
+        {failure_numbers::kTypeMismatch},
+        {failure_numbers::kServerUnavailable, failure_numbers::kCallFailed,
+         failure_numbers::kDisconnected},
+    };
+    return all;
+}
+
+bool Shows(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+class WordingTest : public EditionTest {
 protected:
     const Wording& wording() const { return GetParam()->AutomationWording; }
 };
 
-TEST_P(WordingTest, EachOwnFailureHasItsText) {
-    const std::pair<std::int32_t, std::string Wording::*> cases[] = {
-        {failure_numbers::kNotRunning, &Wording::NotRunning},
-        {failure_numbers::kInvalidClassName, &Wording::NotRunning},
-        {failure_numbers::kEmptyReference, &Wording::EmptyReference},
-        {failure_numbers::kMemberNotFound, &Wording::MissingMember},
-        {failure_numbers::kUnknownName, &Wording::MissingMember},
-        {failure_numbers::kNoInterface, &Wording::InterfaceRefused},
-        {failure_numbers::kOverflow, &Wording::OutOfRange},
-        {failure_numbers::kTypeMismatch, &Wording::TypeMismatch},
+TEST_P(WordingTest, AReportWithItsDescriptionOrFromTheHostStandsAsGiven) {
+    const Failure given[] = {
+        {failure_numbers::kException, {}, /*reported_by_host=*/true},
+        {failure_numbers::kNoInterface, {}, /*reported_by_host=*/true},
+        {failure_numbers::kNoInterface, "The file is read-only.", /*reported_by_host=*/true},
+        {failure_numbers::kNoInterface, "The file is read-only.", /*reported_by_host=*/false},
     };
-    for (const auto& [number, field] : cases) {
-        SCOPED_TRACE(number);
-        const std::string& text = wording().*field;
-        EXPECT_FALSE(text.empty());
-        const automation::Failure described = wording().Describe({number, {}});
-        EXPECT_EQ(described.number, number);
-        EXPECT_EQ(described.description, text);
+    for (const Failure& failure : given) {
+        SCOPED_TRACE(failure.description + (failure.reported_by_host ? " (host)" : " (ours)"));
+        const Failure described = wording().Describe(failure);
+        EXPECT_EQ(described.number, failure.number);
+        EXPECT_EQ(described.description, failure.description);
+        EXPECT_EQ(described.reported_by_host, failure.reported_by_host);
     }
 }
 
-TEST_P(WordingTest, OtherFailuresNameTheirNumber) {
-    const std::string text = wording().Describe({failure_numbers::kUnspecified, {}}).description;
-    EXPECT_NE(text.find("0x80004005"), std::string::npos) << text;
-    EXPECT_EQ(text.find("%s"), std::string::npos) << text;
+TEST_P(WordingTest, OurOwnFailureIsWordedByWhatWentWrong) {
+    std::set<std::string> wordings;
+    for (const std::vector<std::int32_t>& numbers : WhatCanGoWrong()) {
+        const std::string text = wording().Describe({numbers.front(), {}}).description;
+        SCOPED_TRACE(text);
+        EXPECT_FALSE(text.empty());
+        EXPECT_FALSE(Shows(text, "0x")) << "named, not numbered";
+        EXPECT_TRUE(wordings.insert(text).second) << "worded like another fault";
+        for (const std::int32_t number : numbers) {
+            const Failure described = wording().Describe({number, {}});
+            EXPECT_EQ(described.number, number);
+            EXPECT_EQ(described.description, text);
+            EXPECT_FALSE(described.reported_by_host);
+        }
+    }
 }
 
-TEST_P(WordingTest, TheHostsOwnDescriptionIsKept) {
-    const automation::Failure described =
-        wording().Describe({failure_numbers::kNoInterface, "The file is read-only."});
-    EXPECT_EQ(described.description, "The file is read-only.");
-    const automation::Failure silent =
-        wording().Describe({failure_numbers::kException, {}, /*reported_by_host=*/true});
-    EXPECT_EQ(silent.description, "");
+TEST_P(WordingTest, AFailureWeCannotNameShowsItsNumberInHexadecimal) {
+    const std::pair<std::int32_t, const char*> cases[] = {
+        {failure_numbers::kUnspecified, "0x80004005"},
+        {failure_numbers::kException, "0x80020009"},
+        {failure_numbers::kBadParameterCount, "0x8002000E"},
+        {-1, "0xFFFFFFFF"},
+        {1, "0x00000001"},
+    };
+    std::set<std::string> frames;
+    for (const auto& [number, hexadecimal] : cases) {
+        std::string text = wording().Describe({number, {}}).description;
+        SCOPED_TRACE(text);
+        ASSERT_TRUE(Shows(text, hexadecimal));
+        EXPECT_FALSE(Shows(text, "%s"));
+        frames.insert(text.replace(text.find(hexadecimal), 10, "#"));
+    }
+    EXPECT_EQ(frames.size(), 1u) << "one wording around every number";
 }
 
-TEST_P(WordingTest, OnlyTheNoticesOfAFailedStepMayShowTheNumberInstead) {
-    const automation::Failure silent{failure_numbers::kException, {}, true};
-    const std::string text = wording().DescriptionOrNumber(silent);
-    EXPECT_NE(text.find("0x80020009"), std::string::npos) << text;
+TEST_P(WordingTest, DescriptionOrNumberShowsTheNumberOnlyWhereTheDescriptionIsEmpty) {
+    const std::string silent =
+        wording().DescriptionOrNumber({failure_numbers::kException, {}, /*reported_by_host=*/true});
+    EXPECT_TRUE(Shows(silent, "0x80020009")) << silent;
+    EXPECT_FALSE(Shows(silent, "%s")) << silent;
     EXPECT_EQ(wording().DescriptionOrNumber({failure_numbers::kException, "Locked.", true}),
               "Locked.");
+    const Failure ours = wording().Describe({failure_numbers::kNoInterface, {}});
+    EXPECT_EQ(wording().DescriptionOrNumber(ours), ours.description);
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, WordingTest, BothEditions(), EditionName());
@@ -80,12 +122,16 @@ TEST(Wording, AHostThatHasGoneIsNamed) {
 TEST(Wording, TheEditionsSpeakTheirOwnLanguage) {
     const Wording& english = edition::EnglishProfile().AutomationWording;
     const Wording& german = edition::GermanProfile().AutomationWording;
-    for (const auto field :
-         {&Wording::NotRunning, &Wording::EmptyReference, &Wording::MissingMember,
-          &Wording::InterfaceRefused, &Wording::OutOfRange, &Wording::TypeMismatch,
-          &Wording::Unreachable, &Wording::HostFailed, &Wording::FailureNumber}) {
-        EXPECT_NE(english.*field, german.*field);
+    std::vector<Failure> failures = {{failure_numbers::kUnspecified, {}}};
+    for (const std::vector<std::int32_t>& numbers : WhatCanGoWrong()) {
+        failures.push_back({numbers.front(), {}});
     }
+    for (const Failure& failure : failures) {
+        SCOPED_TRACE(failure.number);
+        EXPECT_NE(english.Describe(failure).description, german.Describe(failure).description);
+    }
+    const Failure silent{failure_numbers::kException, {}, /*reported_by_host=*/true};
+    EXPECT_NE(english.DescriptionOrNumber(silent), german.DescriptionOrNumber(silent));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <string>
 
 #include "tools/tolvane-sim/scenario_run.h"
 
@@ -13,43 +14,55 @@ using nlohmann::json;
 
 constexpr int kLongest = 32767;
 
-// An assembly whose `owner` document holds kLongest occurrences of one computed part.
-tolvane::sim::Scenario LongListScenario(bool nested) {
-    json washers = json::array();
-    for (int i = 0; i < kLongest; ++i) washers.push_back({{"document", "Washer.par"}});
-    json documents = {{"Washer.par", {{"kind", 1}, {"density", 7850}}}};
-    if (nested) {
-        documents["Top.asm"] = {{"kind", 3}, {"occurrences", {{{"document", "Box.asm"}}}}};
-        documents["Box.asm"] = {{"kind", 3}, {"occurrences", washers}};
-    } else {
-        documents["Top.asm"] = {{"kind", 3}, {"occurrences", washers}};
-    }
+// A run of the English edition on a host whose active document is `active`, with no answer to
+// give; it must leave nothing held and make no call in a wrong form.
+tolvane::tools::RunResult CleanRun(const std::string& name, const char* active,
+                                   const json& documents) {
     tolvane::sim::Scenario scenario;
-    scenario.path = nested ? "long nested list" : "long top list";
-    scenario.host = {{"active", "Top.asm"}, {"documents", documents}};
-    return scenario;
+    scenario.path = name;
+    scenario.host = {{"active", active}, {"documents", documents}};
+    std::istringstream no_input;
+    std::ostringstream output;
+    auto result = tolvane::tools::RunScenario(scenario, {no_input}, output);
+    EXPECT_EQ(result.held_references, 0u) << name;
+    EXPECT_TRUE(result.call_violations.empty()) << name;
+    return result;
 }
 
-TEST(LongList, EveryItemIsVisitedOnceAndTheRunEndsNormally) {
-    const json computed = {
-        {"notice",
-         {{"kind", "information"},
-          {"caption", "Information"},
-          {"text", "Phsical Properties are already updated for file Washer.par"}}}};
-    const json complete = {
-        {"notice",
-         {{"kind", "information"}, {"caption", "Tolvane"}, {"text", "Tolvane is complete."}}}};
-    for (const bool nested : {false, true}) {
-        std::istringstream no_input;
-        std::ostringstream output;
-        const auto result =
-            tolvane::tools::RunScenario(LongListScenario(nested), {no_input}, output);
+// A part with its density stored, and the notice that says so.
+json ComputedPart() { return {{"kind", 1}, {"density", 7850}}; }
+json AlreadyUpdated(const std::string& document) {
+    return {{"notice",
+             {{"kind", "information"},
+              {"caption", "Information"},
+              {"text", "Phsical Properties are already updated for file " + document}}}};
+}
 
-        ASSERT_EQ(result.events.size(), kLongest + 1u) << "nested: " << nested;
-        for (int i = 0; i < kLongest; ++i) ASSERT_EQ(result.events[i], computed) << i;
-        EXPECT_EQ(result.events.back(), complete) << "nested: " << nested;
-        EXPECT_EQ(result.held_references, 0u);
-        EXPECT_TRUE(result.call_violations.empty());
+const json kComplete = {
+    {"notice",
+     {{"kind", "information"}, {"caption", "Tolvane"}, {"text", "Tolvane is complete."}}}};
+
+json Assembly(const json& occurrences) { return {{"kind", 3}, {"occurrences", occurrences}}; }
+
+TEST(LongList, EveryItemIsVisitedOnceAndTheRunEndsNormally) {
+    json washers = json::array();
+    for (int i = 0; i < kLongest; ++i) washers.push_back({{"document", "Washer.par"}});
+    const json washer_notice = AlreadyUpdated("Washer.par");
+    for (const bool nested : {false, true}) {
+        SCOPED_TRACE(nested ? "nested" : "at the top");
+        json documents = {{"Washer.par", ComputedPart()}};
+        if (nested) {
+            documents["Top.asm"] = Assembly({{{"document", "Box.asm"}}});
+            documents["Box.asm"] = Assembly(washers);
+        } else {
+            documents["Top.asm"] = Assembly(washers);
+        }
+        const auto result =
+            CleanRun(nested ? "long nested list" : "long top list", "Top.asm", documents);
+
+        ASSERT_EQ(result.events.size(), kLongest + 1u);
+        for (int i = 0; i < kLongest; ++i) ASSERT_EQ(result.events[i], washer_notice) << i;
+        EXPECT_EQ(result.events.back(), kComplete);
     }
 }
 
@@ -57,30 +70,14 @@ TEST(LongList, EveryItemIsVisitedOnceAndTheRunEndsNormally) {
 // alternates between its two nested walkers all the way down.
 TEST(LongChain, AHundredThousandLevelsAreWalkedToTheDeepestPart) {
     constexpr int kLevels = 100000;
-    json documents = {{"Pin.par", {{"kind", 1}, {"density", 7850}}}};
+    json documents = {{"Pin.par", ComputedPart()}};
     for (int level = 0; level < kLevels; ++level) {
         const std::string below =
             level + 1 < kLevels ? "Level" + std::to_string(level + 1) + ".asm" : "Pin.par";
-        documents["Level" + std::to_string(level) + ".asm"] = {
-            {"kind", 3}, {"occurrences", {{{"document", below}}}}};
+        documents["Level" + std::to_string(level) + ".asm"] = Assembly({{{"document", below}}});
     }
-    tolvane::sim::Scenario scenario;
-    scenario.path = "long chain";
-    scenario.host = {{"active", "Level0.asm"}, {"documents", documents}};
-
-    std::istringstream no_input;
-    std::ostringstream output;
-    const auto result = tolvane::tools::RunScenario(scenario, {no_input}, output);
-    const json pin = {{"notice",
-                       {{"kind", "information"},
-                        {"caption", "Information"},
-                        {"text", "Phsical Properties are already updated for file Pin.par"}}}};
-    const json complete = {
-        {"notice",
-         {{"kind", "information"}, {"caption", "Tolvane"}, {"text", "Tolvane is complete."}}}};
-    EXPECT_EQ(result.events, json::array({pin, complete}));
-    EXPECT_EQ(result.held_references, 0u);
-    EXPECT_TRUE(result.call_violations.empty());
+    const auto result = CleanRun("long chain", "Level0.asm", documents);
+    EXPECT_EQ(result.events, json::array({AlreadyUpdated("Pin.par"), kComplete}));
 }
 
 }  // namespace
