@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "edition/editions.h"
 #include "sim/platform_faults.h"
 
 namespace tolvane::sim {
@@ -21,7 +22,7 @@ public:
 
 struct Scenario {
     std::string path;
-    std::string edition = "english";                  // "english" or "german"
+    edition::Edition edition = edition::Edition::English;
     std::string locale = "en-US";                     // "en-US" or "de-DE"
     nlohmann::json host;                              // the "host" object, checked by SimulatedHost
     std::vector<std::optional<std::string>> answers;  // nothing: Cancel

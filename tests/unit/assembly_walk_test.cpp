@@ -58,7 +58,7 @@ public:
     Harness harness;
 };
 
-class WalkInBothEditions : public ::testing::TestWithParam<const edition::EditionProfile*> {};
+class WalkInEveryEdition : public ::testing::TestWithParam<const edition::EditionProfile*> {};
 
 struct OrderCase {
     const char* name;
@@ -66,7 +66,7 @@ struct OrderCase {
     Names updated;
 };
 
-TEST_P(WalkInBothEditions, VisitsDepthFirstEachDocumentBeforeItsChildren) {
+TEST_P(WalkInEveryEdition, VisitsDepthFirstEachDocumentBeforeItsChildren) {
     const OrderCase cases[] = {
         {"parts only", {Part("T1"), Sheet("T2"), Part("T3")}, {"T1.par", "T2.psm", "T3.par"}},
         {"sub-assemblies",
@@ -95,7 +95,7 @@ TEST_P(WalkInBothEditions, VisitsDepthFirstEachDocumentBeforeItsChildren) {
     }
 }
 
-TEST_P(WalkInBothEditions, EachNestedWalkerRunsOncePerOccurrenceWithChildren) {
+TEST_P(WalkInEveryEdition, EachNestedWalkerRunsOncePerOccurrenceWithChildren) {
     WalkScene scene(*GetParam());
     scene.harness.assembly.Build(
         {Part("T1"), Sub("T2", {Part("N1"), Sub("N2", {Part("M1")})}), Sheet("T3")});
@@ -105,7 +105,7 @@ TEST_P(WalkInBothEditions, EachNestedWalkerRunsOncePerOccurrenceWithChildren) {
     EXPECT_THAT(scene.host().LogOf({"T1/list", "N1/list", "M1/list", "T3/list"}), IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Editions, WalkInBothEditions, BothEditions(), EditionName());
+INSTANTIATE_TEST_SUITE_P(Editions, WalkInEveryEdition, EveryEdition(), EditionName());
 
 TEST(Walk, TheModelTestTakesKindsOneAndFourInAnyNumericForm) {
     struct KindCase {

@@ -306,7 +306,7 @@ TEST_P(UpdateTest, TheEntryIsReadInTheUsersNumberFormat) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Editions, UpdateTest, BothEditions(), EditionName());
+INSTANTIATE_TEST_SUITE_P(Editions, UpdateTest, EveryEdition(), EditionName());
 
 TEST(Update, AComputationRefusedWithoutAWordShowsTheNumber) {
     Harness harness(edition::EnglishProfile());

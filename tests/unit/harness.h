@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "edition/edition_profile.h"
+#include "edition/editions.h"
 #include "host/host_link.h"
 #include "tests/unit/fake_assembly.h"
 #include "tests/unit/fake_host.h"
@@ -31,9 +31,11 @@ struct Harness {
 
 using Names = std::vector<std::string>;
 
-// The parameters of a test that runs alike in both editions.
-inline auto BothEditions() {
-    return ::testing::Values(&edition::EnglishProfile(), &edition::GermanProfile());
+// The parameters of a test that runs alike in every edition.
+inline auto EveryEdition() {
+    std::vector<const edition::EditionProfile*> profiles;
+    for (const auto& entry : edition::AllEditions()) profiles.push_back(&entry.profile());
+    return ::testing::ValuesIn(profiles);
 }
 
 // Names the instances of an edition-parameterised test after the edition's title.

@@ -371,7 +371,7 @@ TEST_P(HostLinkTest, AttachHostFailsWhenNoneRunsOrTheInterfaceIsRefused) {
     EXPECT_EQ(host().live_references(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Editions, HostLinkTest, BothEditions(), EditionName());
+INSTANTIATE_TEST_SUITE_P(Editions, HostLinkTest, EveryEdition(), EditionName());
 
 }  // namespace
 }  // namespace tolvane::unit

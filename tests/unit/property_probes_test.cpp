@@ -150,7 +150,7 @@ TEST_P(ProbeTest, ADocumentWithBothKindsAnswersTrueToEach) {
     ExpectAllReleased();
 }
 
-INSTANTIATE_TEST_SUITE_P(Editions, ProbeTest, BothEditions(), EditionName());
+INSTANTIATE_TEST_SUITE_P(Editions, ProbeTest, EveryEdition(), EditionName());
 
 }  // namespace
 }  // namespace tolvane::unit

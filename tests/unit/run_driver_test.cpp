@@ -245,7 +245,7 @@ TEST_P(RunTest, AnEntryOfAMillionCharactersEndsInTheInvalidDensityNotice) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Editions, RunTest, BothEditions(), EditionName());
+INSTANTIATE_TEST_SUITE_P(Editions, RunTest, EveryEdition(), EditionName());
 
 }  // namespace
 }  // namespace tolvane::unit
