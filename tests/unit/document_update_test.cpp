@@ -163,7 +163,7 @@ const std::vector<UpdateCase>& UpdateCases() {
          ModelsFail(),
          {"1"},
          [](const EditionProfile& p) {
-             return Names{DensityPrompt(p), ComputeFailed(p, p.AutomationWording.EmptyReference)};
+             return Names{DensityPrompt(p), ComputeFailed(p, p.AutomationWording.empty_reference)};
          },
          NothingComputed},
         {"an empty model, a positive entry",
@@ -171,7 +171,7 @@ const std::vector<UpdateCase>& UpdateCases() {
          [](FakeHost& h) { h.Answer(kDocument, members::kModels, GivesEmptyReference()); },
          {"1"},
          [](const EditionProfile& p) {
-             return Names{DensityPrompt(p), ComputeFailed(p, p.AutomationWording.EmptyReference)};
+             return Names{DensityPrompt(p), ComputeFailed(p, p.AutomationWording.empty_reference)};
          },
          NothingComputed},
         {"no model, zero", kNeither, ModelsFail(), {"0"}, PromptThenBadDensity, NothingComputed},

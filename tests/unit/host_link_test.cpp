@@ -231,11 +231,11 @@ TEST_P(HostLinkTest, EveryCallOnAnEmptyReferenceFailsWithoutReachingTheHost) {
         const auto result = call.call(link(), ObjectRef{});
         ASSERT_FALSE(result.ok());
         EXPECT_EQ(result.failure().number, failure_numbers::kEmptyReference);
-        EXPECT_EQ(result.failure().description, wording().EmptyReference);
+        EXPECT_EQ(result.failure().description, wording().empty_reference);
     }
     const auto name = link().DocumentName(ObjectRef{});
     ASSERT_FALSE(name.ok());
-    EXPECT_EQ(name.failure().description, wording().EmptyReference);
+    EXPECT_EQ(name.failure().description, wording().empty_reference);
 }
 
 // A host that declares Models as a collection without parameters refuses the index; the link
@@ -309,12 +309,12 @@ TEST_P(HostLinkTest, FailuresWithoutDescriptionAreWordedByTheEdition) {
 
     const auto missing = link().DocumentName(host().Ref("empty"));
     ASSERT_FALSE(missing.ok());
-    EXPECT_EQ(missing.failure().description, wording().MissingMember);
+    EXPECT_EQ(missing.failure().description, wording().missing_member);
 
     const auto refused = link().FirstModel(host().Ref("model"));
     ASSERT_FALSE(refused.ok());
     EXPECT_EQ(refused.failure().number, failure_numbers::kNoInterface);
-    EXPECT_EQ(refused.failure().description, wording().InterfaceRefused);
+    EXPECT_EQ(refused.failure().description, wording().interface_refused);
 }
 
 TEST_P(HostLinkTest, TheHostsOwnFailureIsPassedOnAsItIs) {
@@ -335,7 +335,7 @@ TEST_P(HostLinkTest, AResultThatIsNoObjectIsATypeMismatch) {
     const auto list = link().TopList(host().Ref("obj"));
     ASSERT_FALSE(list.ok());
     EXPECT_EQ(list.failure().number, failure_numbers::kTypeMismatch);
-    EXPECT_EQ(list.failure().description, wording().TypeMismatch);
+    EXPECT_EQ(list.failure().description, wording().type_mismatch);
 }
 
 TEST_P(HostLinkTest, TheDocumentNameIsText) {
@@ -361,13 +361,13 @@ TEST_P(HostLinkTest, AttachHostFailsWhenNoneRunsOrTheInterfaceIsRefused) {
     host().FailFind({failure_numbers::kNotRunning, {}});
     const auto none = link().AttachHost();
     ASSERT_FALSE(none.ok());
-    EXPECT_EQ(none.failure().description, wording().NotRunning);
+    EXPECT_EQ(none.failure().description, wording().not_running);
 
     host().Run("app");
     host().Refuse("app", host::interface_ids::kApplication, {failure_numbers::kNoInterface, {}});
     const auto refused = link().AttachHost();
     ASSERT_FALSE(refused.ok());
-    EXPECT_EQ(refused.failure().description, wording().InterfaceRefused);
+    EXPECT_EQ(refused.failure().description, wording().interface_refused);
     EXPECT_EQ(host().live_references(), 0);
 }
 

@@ -118,7 +118,7 @@ const std::vector<RunCase>& RunCases() {
              h.Fail("app", members::kActiveAssembly, {failure_numbers::kServerUnavailable, {}});
          },
          [](const EditionProfile& p) {
-             return Names{DriverError(p, p.AutomationWording.Unreachable), Complete(p)};
+             return Names{DriverError(p, p.AutomationWording.unreachable), Complete(p)};
          },
          {}},
         {"the kind query fails and the document is empty",
@@ -137,7 +137,7 @@ const std::vector<RunCase>& RunCases() {
                       {failure_numbers::kNoInterface, {}});
          },
          [](const EditionProfile& p) {
-             return Names{DriverError(p, p.AutomationWording.InterfaceRefused), Complete(p)};
+             return Names{DriverError(p, p.AutomationWording.interface_refused), Complete(p)};
          },
          {}},
         {"no occurrences",
@@ -172,7 +172,7 @@ const std::vector<RunCase>& RunCases() {
         {"the walk fails on a count too large",
          [](FakeHost& h) { h.Answer("top", members::kTopListCount, Gives(std::int32_t{40000})); },
          [](const EditionProfile& p) {
-             return Names{DriverError(p, p.WalkFailedText + p.AutomationWording.OutOfRange),
+             return Names{DriverError(p, p.WalkFailedText + p.AutomationWording.out_of_range),
                           Complete(p)};
          },
          {}},

@@ -21,14 +21,14 @@ protected:
 
 TEST_P(WordingTest, EachOwnFailureHasItsText) {
     const std::pair<std::int32_t, std::string Wording::*> cases[] = {
-        {failure_numbers::kNotRunning, &Wording::NotRunning},
-        {failure_numbers::kInvalidClassName, &Wording::NotRunning},
-        {failure_numbers::kEmptyReference, &Wording::EmptyReference},
-        {failure_numbers::kMemberNotFound, &Wording::MissingMember},
-        {failure_numbers::kUnknownName, &Wording::MissingMember},
-        {failure_numbers::kNoInterface, &Wording::InterfaceRefused},
-        {failure_numbers::kOverflow, &Wording::OutOfRange},
-        {failure_numbers::kTypeMismatch, &Wording::TypeMismatch},
+        {failure_numbers::kNotRunning, &Wording::not_running},
+        {failure_numbers::kInvalidClassName, &Wording::not_running},
+        {failure_numbers::kEmptyReference, &Wording::empty_reference},
+        {failure_numbers::kMemberNotFound, &Wording::missing_member},
+        {failure_numbers::kUnknownName, &Wording::missing_member},
+        {failure_numbers::kNoInterface, &Wording::interface_refused},
+        {failure_numbers::kOverflow, &Wording::out_of_range},
+        {failure_numbers::kTypeMismatch, &Wording::type_mismatch},
     };
     for (const auto& [number, field] : cases) {
         SCOPED_TRACE(number);
@@ -81,9 +81,9 @@ TEST(Wording, TheEditionsSpeakTheirOwnLanguage) {
     const Wording& english = edition::EnglishProfile().AutomationWording;
     const Wording& german = edition::GermanProfile().AutomationWording;
     for (const auto field :
-         {&Wording::NotRunning, &Wording::EmptyReference, &Wording::MissingMember,
-          &Wording::InterfaceRefused, &Wording::OutOfRange, &Wording::TypeMismatch,
-          &Wording::Unreachable, &Wording::HostFailed, &Wording::FailureNumber}) {
+         {&Wording::not_running, &Wording::empty_reference, &Wording::missing_member,
+          &Wording::interface_refused, &Wording::out_of_range, &Wording::type_mismatch,
+          &Wording::unreachable, &Wording::host_failed, &Wording::failure_number}) {
         EXPECT_NE(english.*field, german.*field);
     }
 }
