@@ -207,16 +207,16 @@ TEST_P(UpdateTest, ShowsAndComputesWhatTheSituationCallsFor) {
         c.change(harness.host);
         harness.platform.answers = c.answers;
         harness.module.UpdateDocumentProperties(harness.host.Ref(kDocument));
-        EXPECT_THAT(harness.platform.events(), ElementsAreArray(c.events(profile)));
+        EXPECT_THAT(harness.platform.Events(), ElementsAreArray(c.events(profile)));
         std::vector<double> computed;
-        for (const auto& [document, density] : harness.assembly.computed()) {
+        for (const auto& [document, density] : harness.assembly.Computed()) {
             computed.push_back(density);
         }
         EXPECT_THAT(computed, ElementsAreArray(c.computed(profile)));
         EXPECT_LE(harness.host.CountOf(std::string(kDocument) + " call Name"), 1)
             << "the name is read once, for the prompt or the notice";
-        EXPECT_EQ(harness.host.live_references(), 0);
-        EXPECT_EQ(harness.host.live_arrays(), 0);
+        EXPECT_EQ(harness.host.HeldReferences(), 0);
+        EXPECT_EQ(harness.host.HeldArrays(), 0);
     }
 }
 
@@ -245,14 +245,14 @@ TEST_P(UpdateTest, TheComputeRequestPassesThirteenVariablesByReference) {
                                    "DoubleArrayRef, DoubleArrayRef, "
                                    "DoubleArrayRef, DoubleRef, Int32Ref)"),
               1);
-    EXPECT_EQ(harness.host.live_arrays(), 0);
+    EXPECT_EQ(harness.host.HeldArrays(), 0);
 }
 
 TEST_P(UpdateTest, ComputedPropertiesAreTheOnlyQuestionWhenTheyAreHeld) {
     Harness harness(*GetParam());
     harness.assembly.AddDocument(kDocument, kBoth);
     harness.module.UpdateDocumentProperties(harness.host.Ref(kDocument));
-    for (const std::string& line : harness.host.log()) {
+    for (const std::string& line : harness.host.Log()) {
         EXPECT_EQ(line.find(members::kGetUserPhysicalProperties), std::string::npos) << line;
     }
 }
@@ -266,8 +266,8 @@ TEST_P(UpdateTest, ADocumentMetAgainIsJudgedAfresh) {
     harness.module.UpdateDocumentProperties(harness.host.Ref(kDocument));
     Names expected = {DensityPrompt(profile)};
     if (IsEnglish(profile)) expected.push_back(Informs(profile, *profile.ComputedNotice));
-    EXPECT_THAT(harness.platform.events(), ElementsAreArray(expected));
-    EXPECT_EQ(harness.assembly.computed().size(), 1u);
+    EXPECT_THAT(harness.platform.Events(), ElementsAreArray(expected));
+    EXPECT_EQ(harness.assembly.Computed().size(), 1u);
 }
 
 // The platform tells the separators; the entry is read by them.
@@ -296,11 +296,11 @@ TEST_P(UpdateTest, TheEntryIsReadInTheUsersNumberFormat) {
         harness.module.UpdateDocumentProperties(harness.host.Ref(kDocument));
         const std::vector<double>& expected = IsEnglish(profile) ? c.english : c.german;
         std::vector<double> computed;
-        for (const auto& [document, density] : harness.assembly.computed()) {
+        for (const auto& [document, density] : harness.assembly.Computed()) {
             computed.push_back(density);
         }
         EXPECT_EQ(computed, expected);
-        EXPECT_THAT(harness.platform.events(),
+        EXPECT_THAT(harness.platform.Events(),
                     ElementsAreArray(expected.empty() ? PromptThenBadDensity(profile)
                                                       : PromptOnly(profile)));
     }
@@ -314,7 +314,7 @@ TEST(Update, AComputationRefusedWithoutAWordShowsTheNumber) {
     ComputeFails({failure_numbers::kUnspecified, {}, /*reported_by_host=*/true})(harness.host);
     harness.platform.answers = {"1"};
     harness.module.UpdateDocumentProperties(harness.host.Ref(kDocument));
-    EXPECT_THAT(harness.platform.events(),
+    EXPECT_THAT(harness.platform.Events(),
                 ElementsAre(DensityPrompt(edition::EnglishProfile()),
                             ErrorNotice("Tolvane Error",
                                         "Physical properties could not be computed for file "

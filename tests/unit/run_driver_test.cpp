@@ -205,11 +205,11 @@ TEST_P(RunTest, EveryRunEndsWithTheCompletionNotice) {
         c.change(harness.host);
         harness.platform.notices_fail = c.notices_fail;
         harness.module.Main();
-        EXPECT_THAT(harness.platform.events(), ElementsAreArray(c.notices(profile)));
+        EXPECT_THAT(harness.platform.Events(), ElementsAreArray(c.notices(profile)));
         for (const auto& [line, times] : c.calls) {
             EXPECT_EQ(harness.host.CountOf(line), times) << line;
         }
-        EXPECT_EQ(harness.host.live_references(), 0);
+        EXPECT_EQ(harness.host.HeldReferences(), 0);
     }
 }
 
@@ -220,7 +220,7 @@ TEST_P(RunTest, ReleasesTheAssemblyThenTheApplication) {
         harness.assembly.Build({Part("P1")});
         if (walk_fails) harness.host.Fail("P1", members::kTopItemHasChildren, kMissingFile);
         harness.module.Main();
-        const Names& releases = harness.host.releases();
+        const Names& releases = harness.host.Releases();
         ASSERT_GE(releases.size(), 2u);
         EXPECT_THAT(Names(releases.end() - 2, releases.end()), ElementsAre("asm", "app"));
     }
@@ -236,12 +236,12 @@ TEST_P(RunTest, AnEntryOfAMillionCharactersEndsInTheInvalidDensityNotice) {
         harness.assembly.Document("P1.par").user_defined = false;
         harness.platform.answers = {entry};
         harness.module.Main();
-        EXPECT_THAT(harness.platform.events(),
+        EXPECT_THAT(harness.platform.Events(),
                     ElementsAre(Prompt(profile.DensityCaption, profile.DensityPrompt + "P1.par"),
                                 ErrorNotice(profile.AppTitle + profile.FailureCaptionSuffix,
                                             profile.BadDensityText),
                                 Complete(profile)));
-        EXPECT_TRUE(harness.assembly.computed().empty());
+        EXPECT_TRUE(harness.assembly.Computed().empty());
     }
 }
 

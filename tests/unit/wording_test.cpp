@@ -16,7 +16,7 @@ namespace failure_numbers = automation::failure_numbers;
 
 class WordingTest : public ::testing::TestWithParam<const edition::EditionProfile*> {
 protected:
-    const Wording& wording() const { return GetParam()->AutomationWording; }
+    const Wording& EditionWording() const { return GetParam()->AutomationWording; }
 };
 
 TEST_P(WordingTest, EachOwnFailureHasItsText) {
@@ -32,34 +32,35 @@ TEST_P(WordingTest, EachOwnFailureHasItsText) {
     };
     for (const auto& [number, field] : cases) {
         SCOPED_TRACE(number);
-        const std::string& text = wording().*field;
+        const std::string& text = EditionWording().*field;
         EXPECT_FALSE(text.empty());
-        const automation::Failure described = wording().Describe({number, {}});
+        const automation::Failure described = EditionWording().Describe({number, {}});
         EXPECT_EQ(described.number, number);
         EXPECT_EQ(described.description, text);
     }
 }
 
 TEST_P(WordingTest, OtherFailuresNameTheirNumber) {
-    const std::string text = wording().Describe({failure_numbers::kUnspecified, {}}).description;
+    const std::string text =
+        EditionWording().Describe({failure_numbers::kUnspecified, {}}).description;
     EXPECT_NE(text.find("0x80004005"), std::string::npos) << text;
     EXPECT_EQ(text.find("%s"), std::string::npos) << text;
 }
 
 TEST_P(WordingTest, TheHostsOwnDescriptionIsKept) {
     const automation::Failure described =
-        wording().Describe({failure_numbers::kNoInterface, "The file is read-only."});
+        EditionWording().Describe({failure_numbers::kNoInterface, "The file is read-only."});
     EXPECT_EQ(described.description, "The file is read-only.");
     const automation::Failure silent =
-        wording().Describe({failure_numbers::kException, {}, /*reported_by_host=*/true});
+        EditionWording().Describe({failure_numbers::kException, {}, /*reported_by_host=*/true});
     EXPECT_EQ(silent.description, "");
 }
 
 TEST_P(WordingTest, OnlyTheNoticesOfAFailedStepMayShowTheNumberInstead) {
     const automation::Failure silent{failure_numbers::kException, {}, true};
-    const std::string text = wording().DescriptionOrNumber(silent);
+    const std::string text = EditionWording().DescriptionOrNumber(silent);
     EXPECT_NE(text.find("0x80020009"), std::string::npos) << text;
-    EXPECT_EQ(wording().DescriptionOrNumber({failure_numbers::kException, "Locked.", true}),
+    EXPECT_EQ(EditionWording().DescriptionOrNumber({failure_numbers::kException, "Locked.", true}),
               "Locked.");
 }
 
