@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "edition/edition_profile.h"
+
 namespace tolvane::edition {
 
 const std::vector<EditionEntry>& AllEditions() {

@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "edition/edition_profile.h"
-
 namespace tolvane::edition {
+
+struct EditionProfile;
 
 enum class Edition { English, German };
 

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "edition/edition_profile.h"
+
 namespace tolvane::unit {
 namespace {
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "edition/edition_profile.h"
 #include "edition/editions.h"
 #include "host/host_link.h"
 #include "tests/unit/fake_assembly.h"

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "edition/edition_profile.h"
 #include "edition/editions.h"
 #include "host/host_link.h"
 #include "platform/console/answer_source.h"
