@@ -74,8 +74,8 @@ public:
     MeteredReference& operator=(const MeteredReference&) = delete;
 
 protected:
-    Interface& host_reference() const { return *host_reference_; }
-    HostMeter& meter() const { return meter_; }
+    Interface& HostReference() const { return *host_reference_; }
+    HostMeter& Meter() const { return meter_; }
 
 private:
     std::unique_ptr<Interface> host_reference_;
@@ -86,7 +86,7 @@ class MeteredArray final : public MeteredReference<HostArray> {
 public:
     using MeteredReference::MeteredReference;
 
-    std::size_t size() const override { return host_reference().size(); }
+    std::size_t size() const override { return HostReference().size(); }
 };
 
 // The host's reference, metered; an empty reference stays empty.
@@ -112,21 +112,21 @@ public:
 
     Outcome<Value> Invoke(DispId member, CallKind kind,
                           const std::vector<Value>& arguments) override {
-        auto result = inside_host::Invoke(meter(), host_reference(), member, kind, arguments);
-        MeterArrays(arguments, meter());
+        auto result = inside_host::Invoke(Meter(), HostReference(), member, kind, arguments);
+        MeterArrays(arguments, Meter());
         if (result && result.value().holds<ObjectRef>()) {
             ObjectRef& object = result.value().as<ObjectRef>();
-            object = Metered(std::move(object), meter());
+            object = Metered(std::move(object), Meter());
         }
         return result;
     }
 
     Outcome<DispId> MemberId(const std::string& name) override {
-        return inside_host::MemberId(meter(), host_reference(), name);
+        return inside_host::MemberId(Meter(), HostReference(), name);
     }
 
     Outcome<ObjectRef> QueryInterface(const InterfaceId& iid) override {
-        return Metered(inside_host::QueryInterface(meter(), host_reference(), iid), meter());
+        return Metered(inside_host::QueryInterface(Meter(), HostReference(), iid), Meter());
     }
 };
 

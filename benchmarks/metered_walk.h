@@ -23,7 +23,7 @@ public:
     // reference left held, a call against a member's contract, or a change to the host.
     std::optional<std::string> Run();
 
-    const HostMeter& meter() const { return meter_; }
+    const HostMeter& Meter() const { return meter_; }
 
 private:
     sim::Transcript transcript_;

@@ -37,7 +37,7 @@ void Walk(benchmark::State& state, const Assembly& assembly) {
     }
     if (state.error_occurred()) return;
 
-    const auto& meter = walk.meter();
+    const auto& meter = walk.Meter();
     const double occurrences =
         static_cast<double>(state.iterations()) * static_cast<double>(assembly.occurrences);
     const Nanoseconds clock = meter.ClockCost(reading);

@@ -40,5 +40,5 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::printf("occurrences %ld\nhost_round_trips %ld\n", assembly->occurrences,
-                walk.meter().RoundTrips());
+                walk.Meter().RoundTrips());
 }

@@ -24,16 +24,16 @@ const EditionProfile& EnglishProfile() {
         /*Scale=*/DensityScale{27.68, 1e3},
         /*AutomationWording=*/
         {
-            /*NotRunning=*/"The application is not running.",
-            /*EmptyReference=*/"The object reference is empty.",
-            /*MissingMember=*/"The object has no such member.",
-            /*InterfaceRefused=*/"The object does not support the interface asked for.",
-            /*OutOfRange=*/"The value is out of range.",
-            /*TypeMismatch=*/"The value has the wrong type.",
-            /*NotANumber=*/"The text is not a number.",
-            /*Unreachable=*/"Solid Edge is no longer reachable.",
-            /*HostFailed=*/"The host call failed with error %s.",
-            /*FailureNumber=*/"error %s",
+            /*not_running=*/"The application is not running.",
+            /*empty_reference=*/"The object reference is empty.",
+            /*missing_member=*/"The object has no such member.",
+            /*interface_refused=*/"The object does not support the interface asked for.",
+            /*out_of_range=*/"The value is out of range.",
+            /*type_mismatch=*/"The value has the wrong type.",
+            /*not_a_number=*/"The text is not a number.",
+            /*unreachable=*/"Solid Edge is no longer reachable.",
+            /*host_failed=*/"The host call failed with error %s.",
+            /*failure_number=*/"error %s",
         },
     };
     return profile;

@@ -25,16 +25,16 @@ const EditionProfile& GermanProfile() {
         /*Scale=*/std::nullopt,
         /*AutomationWording=*/
         {
-            /*NotRunning=*/"Die Anwendung läuft nicht.",
-            /*EmptyReference=*/"Der Objektverweis ist leer.",
-            /*MissingMember=*/"Das Objekt hat kein solches Element.",
-            /*InterfaceRefused=*/"Das Objekt unterstützt die verlangte Schnittstelle nicht.",
-            /*OutOfRange=*/"Der Wert liegt außerhalb des zulässigen Bereichs.",
-            /*TypeMismatch=*/"Der Wert hat den falschen Typ.",
-            /*NotANumber=*/"Der Text ist keine Zahl.",
-            /*Unreachable=*/"Solid Edge ist nicht mehr erreichbar.",
-            /*HostFailed=*/"Der Aufruf an die Anwendung ist mit Fehler %s fehlgeschlagen.",
-            /*FailureNumber=*/"Fehler %s",
+            /*not_running=*/"Die Anwendung läuft nicht.",
+            /*empty_reference=*/"Der Objektverweis ist leer.",
+            /*missing_member=*/"Das Objekt hat kein solches Element.",
+            /*interface_refused=*/"Das Objekt unterstützt die verlangte Schnittstelle nicht.",
+            /*out_of_range=*/"Der Wert liegt außerhalb des zulässigen Bereichs.",
+            /*type_mismatch=*/"Der Wert hat den falschen Typ.",
+            /*not_a_number=*/"Der Text ist keine Zahl.",
+            /*unreachable=*/"Solid Edge ist nicht mehr erreichbar.",
+            /*host_failed=*/"Der Aufruf an die Anwendung ist mit Fehler %s fehlgeschlagen.",
+            /*failure_number=*/"Fehler %s",
         },
     };
     return profile;

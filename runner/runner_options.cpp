@@ -18,11 +18,17 @@ const ValueOption* FindOwnOption(const std::vector<ValueOption>& own_options,
 
 constexpr char kDeclarationsOption[] = "--declarations";
 
+// The shared options' values as given, read once all options are.
+struct GivenTexts {
+    std::optional<std::string> edition;
+    std::optional<std::string> declarations;
+};
+
 // Where the value of a value option goes; null when the argument is no value option.
 std::string* ValueSlot(RunnerOptions& options, const std::vector<ValueOption>& own_options,
-                       std::optional<std::string>& declarations, const std::string& argument) {
-    if (argument == "--edition") return &options.edition.emplace();
-    if (argument == kDeclarationsOption) return &declarations.emplace();
+                       GivenTexts& given, const std::string& argument) {
+    if (argument == "--edition") return &given.edition.emplace();
+    if (argument == kDeclarationsOption) return &given.declarations.emplace();
     if (argument == "--transcript") return &options.transcript_path.emplace();
     if (FindOwnOption(own_options, argument)) return &options.own_values[argument];
     return nullptr;
@@ -49,11 +55,17 @@ std::vector<std::pair<std::string, std::string>> DeclarationsIn(const std::strin
     return declarations;
 }
 
+edition::Edition EditionIn(const std::string& name) {
+    if (const auto found = edition::FindEdition(name)) return *found;
+    std::string listed;
+    for (const std::string& choice : edition::EditionNames()) {
+        listed += (listed.empty() ? "" : " or ") + choice;
+    }
+    throw UsageError("--edition must be " + listed + ", not \"" + name + "\"");
+}
+
 void CheckValues(const RunnerOptions& options, const std::vector<ValueOption>& own_options,
                  bool has_scenario) {
-    if (options.edition && *options.edition != "english" && *options.edition != "german") {
-        throw UsageError("--edition must be english or german, not \"" + *options.edition + "\"");
-    }
     for (const ValueOption& option : own_options) {
         const auto given = options.OwnValue(option.name);
         if (given && option.check) option.check(*given);
@@ -73,10 +85,10 @@ RunnerOptions ParseRunnerOptions(const std::vector<std::string>& arguments,
                                  const std::vector<ValueOption>& own_options) {
     RunnerOptions options;
     bool has_scenario = false;
-    std::optional<std::string> declarations;
+    GivenTexts given;
     for (std::size_t at = 0; at < arguments.size(); ++at) {
         const std::string& argument = arguments[at];
-        if (std::string* value = ValueSlot(options, own_options, declarations, argument)) {
+        if (std::string* value = ValueSlot(options, own_options, given, argument)) {
             if (at + 1 == arguments.size()) throw UsageError(argument + " needs a value");
             *value = arguments[++at];
         } else if (argument == "--help" || argument == "-h") {
@@ -92,7 +104,8 @@ RunnerOptions ParseRunnerOptions(const std::vector<std::string>& arguments,
             has_scenario = true;
         }
     }
-    if (declarations) options.declarations = DeclarationsIn(*declarations);
+    if (given.declarations) options.declarations = DeclarationsIn(*given.declarations);
+    if (given.edition) options.edition = EditionIn(*given.edition);
     CheckValues(options, own_options, has_scenario);
     return options;
 }

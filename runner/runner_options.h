@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "edition/editions.h"
+
 namespace tolvane::sim {
 
 // A command line that cannot be used; what() says why.
@@ -25,7 +27,7 @@ struct ValueOption {
 };
 
 struct RunnerOptions {
-    std::optional<std::string> edition;  // overrides the scenario's edition
+    std::optional<edition::Edition> edition;  // overrides the scenario's edition
     // "--declarations Item=property,Models=collection": each overrides that field of the
     // scenario's host "declarations", in the order given.
     std::vector<std::pair<std::string, std::string>> declarations;

@@ -53,12 +53,11 @@ public:
     }
 
     std::string Choice(const json& object, const char* field,
-                       std::initializer_list<const char*> allowed,
-                       const std::string& fallback) const {
+                       const std::vector<std::string>& allowed, const std::string& fallback) const {
         if (!object.contains(field)) return fallback;
         const json& value = object.at(field);
         std::string listed;
-        for (const char* choice : allowed) {
+        for (const std::string& choice : allowed) {
             if (value == choice) return choice;
             listed += std::string(listed.empty() ? "" : " or ") + "\"" + choice + "\"";
         }
@@ -173,7 +172,9 @@ Scenario ReadScenario(std::istream& input, const std::string& path) {
 
     Scenario scenario;
     scenario.path = path;
-    scenario.edition = reader.Choice(file, "edition", {"english", "german"}, scenario.edition);
+    const std::string edition_name = reader.Choice(file, "edition", edition::EditionNames(),
+                                                   edition::EntryOf(scenario.edition).name);
+    scenario.edition = *edition::FindEdition(edition_name);  // Choice gave one of the names
     scenario.locale = reader.Choice(file, "locale", {"en-US", "de-DE"}, scenario.locale);
     if (!file.contains("host") || !file.at("host").is_object()) {
         reader.Fail("\"host\" must be an object");

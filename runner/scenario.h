@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "edition/editions.h"
 #include "runner/platform_faults.h"
 #include "sim/scenario_error.h"
 
@@ -15,7 +16,7 @@ namespace tolvane::sim {
 
 struct Scenario {
     std::string path;
-    std::string edition = "english";                  // "english" or "german"
+    edition::Edition edition = edition::Edition::English;
     std::string locale = "en-US";                     // "en-US" or "de-DE"
     nlohmann::json host;                              // the "host" object, checked by SimulatedHost
     std::vector<std::optional<std::string>> answers;  // nothing: Cancel

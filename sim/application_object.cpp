@@ -18,13 +18,13 @@ private:
     ObjectRef NewReference() const override { return std::make_unique<Application>(*this); }
 
     Outcome<Value> Perform(Operation operation, const std::vector<Value>&) override {
-        const auto& active = state().model.active;
+        const auto& active = State().model.active;
         if (!active) return HostRefusal(host_failures::kRefused, "No document is active.");
         if (operation == Operation::ActiveKind) {
-            return ToValue(state().model.documents[*active].kind);
+            return ToValue(State().model.documents[*active].kind);
         }
         if (operation == Operation::ActiveAssembly) {
-            return Value(NewDocument(shared_state(), *active));
+            return Value(NewDocument(SharedState(), *active));
         }
         return NotPerformed();
     }

@@ -16,19 +16,19 @@ protected:
     DocumentPart(std::shared_ptr<HostState> state, std::size_t document)
         : HostObject(std::move(state)), document_(document) {}
 
-    DocumentSpec& entry() const { return state().model.documents[document_]; }
-    std::size_t document() const { return document_; }
+    DocumentSpec& Entry() const { return State().model.documents[document_]; }
+    std::size_t DocumentIndex() const { return document_; }
 
     // The document's first model, which only a document with models has.
     Outcome<Value> FirstModel() const {
-        if (entry().models == 0) {
+        if (Entry().models == 0) {
             return HostRefusal(host_failures::kRefused, "The document has no models.");
         }
-        return Value(NewModel(shared_state(), document()));
+        return Value(NewModel(SharedState(), DocumentIndex()));
     }
 
 private:
-    std::string Target() const override { return entry().key; }
+    std::string Target() const override { return Entry().key; }
 
     std::size_t document_;
 };
@@ -40,29 +40,29 @@ public:
 
 private:
     HostInterface Interface() const override {
-        return EqualsNumber(entry().kind, 3) ? HostInterface::AssemblyDocument
+        return EqualsNumber(Entry().kind, 3) ? HostInterface::AssemblyDocument
                                              : HostInterface::Document;
     }
-    std::string Description() const override { return "document " + Quoted(entry().key); }
+    std::string Description() const override { return "document " + Quoted(Entry().key); }
     ObjectRef NewReference() const override { return std::make_unique<Document>(*this); }
 
     Outcome<Value> Perform(Operation operation, const std::vector<Value>& arguments) override {
-        if (operation == Operation::DocumentKind) return ToValue(entry().kind);
-        if (operation == Operation::DocumentName) return Value(entry().name);
+        if (operation == Operation::DocumentKind) return ToValue(Entry().kind);
+        if (operation == Operation::DocumentName) return Value(Entry().name);
         if (operation == Operation::FirstModel) return FirstModel();
         if (operation == Operation::ModelCollection) {
-            return Value(NewModelCollection(shared_state(), document()));
+            return Value(NewModelCollection(SharedState(), DocumentIndex()));
         }
         if (operation == Operation::GetUserPhysicalProperties) {
-            if (!entry().user_defined) {
+            if (!Entry().user_defined) {
                 return HostRefusal(host_failures::kRefused,
                                    "The document has no user-defined physical properties.");
             }
-            FillOutputs(shared_state(), arguments);
+            FillOutputs(SharedState(), arguments);
             return Value();
         }
         if (operation == Operation::TopList) {
-            return Value(NewList(shared_state(), Level::Top, document(), OccurrencePath()));
+            return Value(NewList(SharedState(), Level::Top, DocumentIndex(), OccurrencePath()));
         }
         return NotPerformed();
     }
@@ -78,7 +78,7 @@ public:
 private:
     HostInterface Interface() const override { return HostInterface::Models; }
     std::string Description() const override {
-        return "the models of document " + Quoted(entry().key);
+        return "the models of document " + Quoted(Entry().key);
     }
     ObjectRef NewReference() const override { return std::make_unique<ModelCollection>(*this); }
 
@@ -100,24 +100,24 @@ private:
 
     HostInterface Interface() const override { return HostInterface::Model; }
     std::string Description() const override {
-        return "the model of document " + Quoted(entry().key);
+        return "the model of document " + Quoted(Entry().key);
     }
     ObjectRef NewReference() const override { return std::make_unique<Model>(*this); }
 
     Outcome<Value> Perform(Operation operation, const std::vector<Value>& arguments) override {
         if (operation == Operation::ReadStoredProperties) {
-            FillOutputs(shared_state(), arguments);
-            *arguments[kStoredDensity].as<double*>() = entry().density;
+            FillOutputs(SharedState(), arguments);
+            *arguments[kStoredDensity].as<double*>() = Entry().density;
             return Value();
         }
         if (operation == Operation::ComputeProperties) {
             // A document computed once reports computed properties from then on.
             const double density = *arguments[kComputeDensity].as<double*>();
-            state().computations.push_back(
-                {entry().key, entry().kind, entry().density, entry().user_defined, density});
-            entry().density = density;
-            state().transcript.Compute(entry().key, density);
-            FillOutputs(shared_state(), arguments);
+            State().computations.push_back(
+                {Entry().key, Entry().kind, Entry().density, Entry().user_defined, density});
+            Entry().density = density;
+            State().transcript.Compute(Entry().key, density);
+            FillOutputs(SharedState(), arguments);
             *arguments[kComputeDensity].as<double*>() = density;
             return Value();
         }

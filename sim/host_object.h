@@ -38,8 +38,8 @@ protected:
     explicit HostObject(std::shared_ptr<HostState> state);
     HostObject(const HostObject& other);  // one more reference to the same host object
 
-    HostState& state() const { return *state_; }
-    const std::shared_ptr<HostState>& shared_state() const { return state_; }
+    HostState& State() const { return *state_; }
+    const std::shared_ptr<HostState>& SharedState() const { return state_; }
 
     // What a member answers for an operation the object does not perform; the declarations
     // give no object such a member.

@@ -30,7 +30,7 @@ private:
     }
     ObjectRef NewReference() const override { return std::make_unique<List>(*this); }
 
-    const DocumentSpec& Items() const { return state().model.documents[document_]; }
+    const DocumentSpec& Items() const { return State().model.documents[document_]; }
 
     Outcome<Value> Perform(Operation operation, const std::vector<Value>& arguments) override {
         if (operation == Operation::ListCount) {
@@ -45,8 +45,8 @@ private:
         if (index < 1 || static_cast<std::size_t>(index) > occurrences.size()) {
             return HostRefusal(host_failures::kInvalidArgument, "The index is out of range.");
         }
-        return Value(NewOccurrence(shared_state(), level_, occurrences[index - 1],
-                                   owner_path_.Child(index)));
+        return Value(
+            NewOccurrence(SharedState(), level_, occurrences[index - 1], owner_path_.Child(index)));
     }
 
     Level level_;
@@ -75,19 +75,19 @@ private:
 
     Outcome<Value> Perform(Operation operation, const std::vector<Value>&) override {
         if (operation == Operation::NestedList) {
-            return Value(NewList(shared_state(), Level::Nested, occurrence_.document, path_));
+            return Value(NewList(SharedState(), Level::Nested, occurrence_.document, path_));
         }
         if (operation == Operation::ItemDocument) {
-            return Value(NewDocument(shared_state(), occurrence_.document));
+            return Value(NewDocument(SharedState(), occurrence_.document));
         }
         if (operation == Operation::ItemHasChildren) {
-            const auto& documents = state().model.documents;
+            const auto& documents = State().model.documents;
             return Value(occurrence_.has_children.value_or(
                 !documents[occurrence_.document].occurrences.empty()));
         }
         if (operation == Operation::NestedAsTop) {
             // The same occurrence, at its own path, as a top occurrence.
-            return Value(NewOccurrence(shared_state(), Level::Top, occurrence_, path_));
+            return Value(NewOccurrence(SharedState(), Level::Top, occurrence_, path_));
         }
         return NotPerformed();
     }

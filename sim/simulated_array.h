@@ -18,7 +18,7 @@ public:
     SimulatedArray& operator=(const SimulatedArray&) = delete;
 
     std::size_t size() const override { return values_.size(); }
-    const std::vector<double>& values() const { return values_; }
+    const std::vector<double>& Values() const { return values_; }
 
 private:
     std::shared_ptr<HostState> state_;

@@ -26,7 +26,7 @@ struct NestedWalker {
         return walker;
     }
 
-    const ObjectRef& occurrence() const { return borrowed ? *borrowed : held; }
+    const ObjectRef& Occurrence() const { return borrowed ? *borrowed : held; }
 
     Walker walker;
     const ObjectRef* borrowed = nullptr;  // the caller's argument, which the caller holds
@@ -171,13 +171,13 @@ void Module1::WalkNested(NestedWalker first) {
 // A loop that cannot start visits nothing: its count stays 0.
 void Module1::StartLoop(NestedWalker& walker) {
     const Level level = walker.walker == Walker::OccurrenceChildren ? Level::Top : Level::Nested;
-    const auto count = CountOf(link_.NestedList(walker.occurrence(), level), Level::Nested);
+    const auto count = CountOf(link_.NestedList(walker.Occurrence(), level), Level::Nested);
     walker.last_failure.SetFrom(walker.count, count);
 }
 
 // Takes every item afresh from the occurrence's nested list, in each step of the pass.
 std::optional<NestedWalker> Module1::OccurrenceChildrenPass(NestedWalker& walker) {
-    const ObjectRef& occurrence = walker.occurrence();
+    const ObjectRef& occurrence = walker.Occurrence();
     const auto fresh_item = [&] {
         return ItemOf(link_.NestedList(occurrence, Level::Top), Level::Nested, walker.index);
     };
@@ -199,7 +199,7 @@ std::optional<NestedWalker> Module1::OccurrenceChildrenPass(NestedWalker& walker
 std::optional<NestedWalker> Module1::NestedChildrenPass(NestedWalker& walker) {
     ObjectRef& item = walker.current_item;
     item.reset();  // none in every pass: a failed read never revisits the previous item
-    walker.last_failure.SetFrom(item, ItemOf(link_.NestedList(walker.occurrence(), Level::Nested),
+    walker.last_failure.SetFrom(item, ItemOf(link_.NestedList(walker.Occurrence(), Level::Nested),
                                              Level::Nested, walker.index));
     auto descent = NestedPass(
         walker.last_failure, Convert(),

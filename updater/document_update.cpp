@@ -69,13 +69,13 @@ void Module1::UpdateDocumentProperties(const ObjectRef& document) {
     const auto usable = UsableDensity(density, profile_);
     if (!usable) {
         last_failure.Record(Failure{kBadDensityNumber, profile_.BadDensityText});
-        Notify(last_failure.description(), NoticeKind::Error, failure_caption, last_failure);
+        Notify(last_failure.Description(), NoticeKind::Error, failure_caption, last_failure);
         return;
     }
     const Status computed = ComputeWithDensity(model, *usable);
     if (!computed) {
         Notify(profile_.ComputeFailedText + name + "\n" +
-                   link_.wording().DescriptionOrNumber(computed.failure()),
+                   link_.Wording().DescriptionOrNumber(computed.failure()),
                NoticeKind::Error, failure_caption, last_failure);
     }
 }
@@ -100,7 +100,7 @@ Status Module1::AskDensity(const ObjectRef& document, std::string& name, double&
     const auto entry = platform_.AskText(profile_.DensityPrompt + name, profile_.DensityCaption);
     if (!entry) return entry.failure();
     const auto number =
-        automation::ReadNumber(entry.value(), platform_.UserNumberFormat(), link_.wording());
+        automation::ReadNumber(entry.value(), platform_.UserNumberFormat(), link_.Wording());
     if (!number) return number.failure();
     density = number.value();
     return {};

@@ -9,8 +9,7 @@ namespace tolvane::updater {
 
 class LastFailure {
 public:
-    const automation::Failure& failure() const { return failure_; }
-    const std::string& description() const { return failure_.description; }
+    const std::string& Description() const { return failure_.description; }
 
     void Record(automation::Failure failure) { failure_ = std::move(failure); }
     void Record(const automation::Status& status) {

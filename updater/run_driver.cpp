@@ -42,14 +42,14 @@ void Module1::Main() {
         last_failure.SetFrom(assembly, link_.ActiveAssembly(application));
         if (!assembly) {
             // Shows whatever the last failure was; empty when there was none.
-            Notify(last_failure.description(), NoticeKind::Error, profile_.ErrorCaption,
+            Notify(last_failure.Description(), NoticeKind::Error, profile_.ErrorCaption,
                    last_failure);
         } else if (!TopListHasOccurrences(assembly, last_failure)) {
             Notify(profile_.NoOccurrencesText, NoticeKind::Error, profile_.ErrorCaption,
                    last_failure);
         } else if (const Status walked = WalkAssembly(assembly); !walked) {
             last_failure.Record(walked);
-            const auto& wording = link_.wording();
+            const auto& wording = link_.Wording();
             Notify(profile_.WalkFailedText + wording.DescriptionOrNumber(walked.failure()),
                    NoticeKind::Error, profile_.ErrorCaption, last_failure);
         }

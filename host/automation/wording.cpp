@@ -22,38 +22,38 @@ Failure Wording::Describe(Failure failure) const {
     switch (failure.number) {
         case failure_numbers::kNotRunning:
         case failure_numbers::kInvalidClassName:
-            failure.description = NotRunning;
+            failure.description = not_running;
             break;
         case failure_numbers::kEmptyReference:
-            failure.description = EmptyReference;
+            failure.description = empty_reference;
             break;
         case failure_numbers::kMemberNotFound:
         case failure_numbers::kUnknownName:
-            failure.description = MissingMember;
+            failure.description = missing_member;
             break;
         case failure_numbers::kNoInterface:
-            failure.description = InterfaceRefused;
+            failure.description = interface_refused;
             break;
         case failure_numbers::kOverflow:
-            failure.description = OutOfRange;
+            failure.description = out_of_range;
             break;
         case failure_numbers::kTypeMismatch:
-            failure.description = TypeMismatch;
+            failure.description = type_mismatch;
             break;
         case failure_numbers::kServerUnavailable:
         case failure_numbers::kCallFailed:
         case failure_numbers::kDisconnected:
-            failure.description = Unreachable;
+            failure.description = unreachable;
             break;
         default:
-            failure.description = WithNumber(HostFailed, failure.number);
+            failure.description = WithNumber(host_failed, failure.number);
     }
     return failure;
 }
 
 std::string Wording::DescriptionOrNumber(const Failure& failure) const {
     if (!failure.description.empty()) return failure.description;
-    return WithNumber(FailureNumber, failure.number);
+    return WithNumber(failure_number, failure.number);
 }
 
 }  // namespace tolvane::automation

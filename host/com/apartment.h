@@ -13,7 +13,7 @@ public:
     ApartmentGuard(const ApartmentGuard&) = delete;
     ApartmentGuard& operator=(const ApartmentGuard&) = delete;
 
-    HRESULT status() const { return status_; }
+    HRESULT Status() const { return status_; }
 
 private:
     HRESULT status_;

@@ -69,7 +69,7 @@ public:
     MessageFilterRegistration(const MessageFilterRegistration&) = delete;
     MessageFilterRegistration& operator=(const MessageFilterRegistration&) = delete;
 
-    HRESULT status() const { return status_; }
+    HRESULT Status() const { return status_; }
 
 private:
     Microsoft::WRL::ComPtr<IMessageFilter> previous_;

@@ -23,7 +23,7 @@ public:
     // the entry could not be kept, -1 or 0 when the dialog could not be shown.
     INT_PTR DoModal(HWND owner);
     // The entry as it stood when OK closed the dialog.
-    const std::wstring& text() const { return text_; }
+    const std::wstring& Text() const { return text_; }
 
 private:
     static INT_PTR CALLBACK DialogProc(HWND window, UINT message, WPARAM w_param,

@@ -49,7 +49,7 @@ automation::Outcome<std::string> Win32Platform::AskText(const std::string& promp
         {Widen(prompt), Widen(caption), Widen(profile_.OkLabel), Widen(profile_.CancelLabel)});
     switch (dialog.DoModal(nullptr)) {
         case IDOK:
-            return Narrow(dialog.text());
+            return Narrow(dialog.Text());
         case IDCANCEL:
             return std::string();
         case IDABORT:

@@ -49,7 +49,7 @@ public:
     DocumentState& Document(const std::string& label) { return documents_.at(label); }
 
     // The densities the host accepted, by document, in order.
-    const std::vector<std::pair<std::string, double>>& computed() const { return computed_; }
+    const std::vector<std::pair<std::string, double>>& Computed() const { return computed_; }
     // The densities alone, in order.
     std::vector<double> ComputedDensities() const;
 

@@ -113,10 +113,10 @@ Reply Fails(Failure failure) {
 class FakeHost::FakeObject : public automation::Object {
 public:
     FakeObject(FakeHost& host, std::string name) : host_(host), name_(std::move(name)) {
-        ++host_.live_references_;
+        ++host_.held_references_;
     }
     ~FakeObject() override {
-        --host_.live_references_;
+        --host_.held_references_;
         host_.releases_.push_back(name_);
     }
 
@@ -137,8 +137,8 @@ private:
 
 class FakeHost::FakeArray : public automation::HostArray {
 public:
-    explicit FakeArray(FakeHost& host) : host_(host) { ++host_.live_arrays_; }
-    ~FakeArray() override { --host_.live_arrays_; }
+    explicit FakeArray(FakeHost& host) : host_(host) { ++host_.held_arrays_; }
+    ~FakeArray() override { --host_.held_arrays_; }
     std::size_t size() const override { return 3; }
 
 private:

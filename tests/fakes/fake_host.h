@@ -65,23 +65,24 @@ public:
     // A new reference to an object, counted as held until it is destroyed.
     ObjectRef Ref(const std::string& object);
     Reply RefTo(const std::string& object);
-    // A new host array, counted as alive until it is destroyed.
+    // A new host array, counted as held until it is destroyed.
     automation::DoubleArraySlot NewArray();
 
     Outcome<ObjectRef> Find(const std::string& class_name) override;
 
     // One line per call: "T1 get 38", "top call 0 (Int16 2)", "doc id Name",
     // "item as Occurrence", "find SolidEdge.Application".
-    const std::vector<std::string>& log() const { return log_; }
+    const std::vector<std::string>& Log() const { return log_; }
     // The lines of calls on the given objects only.
     std::vector<std::string> LogOf(const std::set<std::string>& objects) const;
     int CountOf(const std::string& line) const;
     void ClearLog() { log_.clear(); }
 
-    int live_references() const { return live_references_; }
-    int live_arrays() const { return live_arrays_; }
+    // References and host arrays handed out and not yet destroyed, each counted alone.
+    int HeldReferences() const { return held_references_; }
+    int HeldArrays() const { return held_arrays_; }
     // The objects whose references were released, in order.
-    const std::vector<std::string>& releases() const { return releases_; }
+    const std::vector<std::string>& Releases() const { return releases_; }
 
 private:
     class FakeObject;
@@ -110,8 +111,8 @@ private:
     Failure find_failure_;
     std::vector<std::string> log_;
     std::vector<std::string> releases_;
-    int live_references_ = 0;
-    int live_arrays_ = 0;
+    int held_references_ = 0;
+    int held_arrays_ = 0;
 };
 
 // The name the log gives an interface: the host's own name for one of its ids, which the fake

@@ -20,7 +20,7 @@ public:
     automation::NumberFormat number_format{".", ","};
 
     // "error [Error] text", "information [Tolvane] text", "prompt [caption] text".
-    const std::vector<std::string>& events() const { return events_; }
+    const std::vector<std::string>& Events() const { return events_; }
 
     automation::Status ShowNotice(const std::string& text, platform::NoticeKind kind,
                                   const std::string& caption) override;

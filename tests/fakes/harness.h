@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "edition/edition_profile.h"
+#include "edition/editions.h"
 #include "host/host_link.h"
 #include "tests/fakes/fake_assembly.h"
 #include "tests/fakes/fake_host.h"
@@ -40,10 +41,12 @@ struct Harness {
 
 using Names = std::vector<std::string>;
 
-// A test that runs alike in both editions, and its parameters.
+// A test that runs alike in every edition, and its parameters.
 using EditionTest = ::testing::TestWithParam<const edition::EditionProfile*>;
-inline auto BothEditions() {
-    return ::testing::Values(&edition::EnglishProfile(), &edition::GermanProfile());
+inline auto EveryEdition() {
+    std::vector<const edition::EditionProfile*> profiles;
+    for (const auto& entry : edition::AllEditions()) profiles.push_back(&entry.profile());
+    return ::testing::ValuesIn(profiles);
 }
 
 // Names the instances of an edition-parameterised test after the edition's title.
@@ -56,8 +59,8 @@ struct EditionName {
 
 // Nothing of the program's outlives what it did: no reference held, no array the host placed.
 inline void ExpectNothingHeld(const FakeHost& host) {
-    EXPECT_EQ(host.live_references(), 0);
-    EXPECT_EQ(host.live_arrays(), 0);
+    EXPECT_EQ(host.HeldReferences(), 0);
+    EXPECT_EQ(host.HeldArrays(), 0);
 }
 
 // Runs each case of a table on a harness of its own for the edition, named in the failure
@@ -69,7 +72,7 @@ void ForEachCase(const edition::EditionProfile& edition, const std::vector<Case>
         SCOPED_TRACE(c.name);
         Harness harness(edition);
         run(c, harness);
-        EXPECT_THAT(harness.platform.events(), ::testing::ElementsAreArray(c.events(edition)));
+        EXPECT_THAT(harness.platform.Events(), ::testing::ElementsAreArray(c.events(edition)));
         ExpectNothingHeld(harness.host);
     }
 }

@@ -148,17 +148,17 @@ protected:
               members::kTopItemDocument, members::kNestedItemDocument, members::kTopItemHasChildren,
               members::kNestedItemHasChildren, members::kReadStoredProperties,
               members::kComputeProperties}) {
-            host().Answer("obj", member, reply());
+            Host().Answer("obj", member, reply());
         }
         for (const char* name : {members::kDocumentKind, members::kDocumentName, members::kModels,
                                  members::kGetUserPhysicalProperties}) {
-            host().Answer("obj", name, reply());
+            Host().Answer("obj", name, reply());
         }
     }
 
-    FakeHost& host() { return harness_.host; }
-    HostLink& link() { return harness_.link; }
-    const automation::Wording& wording() const { return GetParam()->AutomationWording; }
+    FakeHost& Host() { return harness_.host; }
+    HostLink& Link() { return harness_.link; }
+    const automation::Wording& EditionWording() const { return GetParam()->AutomationWording; }
 
     Harness harness_;
 };
@@ -181,57 +181,57 @@ TEST(HostInterfaceIds, AreTheHostsOwn) {
 }
 
 TEST_P(HostLinkTest, EachOperationCallsItsMemberAndAsksForItsInterface) {
-    AnswerEverything([this] { return host().RefTo("result"); });
-    const ObjectRef target = host().Ref("obj");
+    AnswerEverything([this] { return Host().RefTo("result"); });
+    const ObjectRef target = Host().Ref("obj");
     for (const LinkCall& call : LinkCalls()) {
         SCOPED_TRACE(call.name);
-        host().ClearLog();
-        call.call(link(), target);
-        EXPECT_THAT(host().log(), ElementsAreArray(call.log));
-        EXPECT_EQ(host().live_references(), 1) << "only the target is still held";
+        Host().ClearLog();
+        call.call(Link(), target);
+        EXPECT_THAT(Host().Log(), ElementsAreArray(call.log));
+        EXPECT_EQ(Host().HeldReferences(), 1) << "only the target is still held";
     }
 }
 
 TEST_P(HostLinkTest, AnEmptyReferenceGivenWithoutFailureIsAResult) {
     AnswerEverything([] { return GivesEmptyReference(); });
-    const ObjectRef target = host().Ref("obj");
+    const ObjectRef target = Host().Ref("obj");
     for (const ReferenceCall& call : ReferenceCalls()) {
         SCOPED_TRACE(call.name);
-        host().ClearLog();
-        const auto result = call.call(link(), target);
+        Host().ClearLog();
+        const auto result = call.call(Link(), target);
         ASSERT_TRUE(result.ok()) << result.failure().description;
         EXPECT_FALSE(result.value());
-        for (const std::string& line : host().log()) {
+        for (const std::string& line : Host().Log()) {
             EXPECT_EQ(line.find(" as "), std::string::npos) << "nothing to query: " << line;
         }
     }
 }
 
 TEST_P(HostLinkTest, TheDocumentIsTakenWithoutAnInterfaceQuery) {
-    AnswerEverything([this] { return host().RefTo("doc"); });
-    const auto document = link().ItemDocument(host().Ref("obj"), Level::Top);
+    AnswerEverything([this] { return Host().RefTo("doc"); });
+    const auto document = Link().ItemDocument(Host().Ref("obj"), Level::Top);
     ASSERT_TRUE(document.ok());
     EXPECT_TRUE(document.value());
-    EXPECT_THAT(host().log(), ElementsAre("obj call 38"));
+    EXPECT_THAT(Host().Log(), ElementsAre("obj call 38"));
 }
 
 TEST_P(HostLinkTest, EveryCallOnAnEmptyReferenceFailsWithoutReachingTheHost) {
     for (const LinkCall& call : LinkCalls()) {
         SCOPED_TRACE(call.name);
         // The operations report through their results; here only that nothing is called.
-        call.call(link(), ObjectRef{});
+        call.call(Link(), ObjectRef{});
     }
-    EXPECT_THAT(host().log(), IsEmpty());
+    EXPECT_THAT(Host().Log(), IsEmpty());
     for (const ReferenceCall& call : ReferenceCalls()) {
         SCOPED_TRACE(call.name);
-        const auto result = call.call(link(), ObjectRef{});
+        const auto result = call.call(Link(), ObjectRef{});
         ASSERT_FALSE(result.ok());
         EXPECT_EQ(result.failure().number, failure_numbers::kEmptyReference);
-        EXPECT_EQ(result.failure().description, wording().EmptyReference);
+        EXPECT_EQ(result.failure().description, EditionWording().empty_reference);
     }
-    const auto name = link().DocumentName(ObjectRef{});
+    const auto name = Link().DocumentName(ObjectRef{});
     ASSERT_FALSE(name.ok());
-    EXPECT_EQ(name.failure().description, wording().EmptyReference);
+    EXPECT_EQ(name.failure().description, EditionWording().empty_reference);
 }
 
 // A host that declares Models as a collection without parameters refuses the index; the link
@@ -252,28 +252,28 @@ TEST_P(HostLinkTest, FirstModelFallsBackToTheCollectionsDefaultMember) {
             ASSERT_TRUE(model.ok()) << model.failure().description;
             EXPECT_TRUE(model.value());
         }
-        EXPECT_THAT(fresh.host.log(),
+        EXPECT_THAT(fresh.host.Log(),
                     ElementsAre("doc id Models", "doc call Models (Int16 1)", "doc id Models",
                                 "doc call Models", "models call 0 (Int16 1)", "model as Model"));
-        EXPECT_EQ(fresh.host.live_references(), 0);
+        EXPECT_EQ(fresh.host.HeldReferences(), 0);
     }
 }
 
 TEST_P(HostLinkTest, FirstModelReportsTheFirstFailureWhenBothWaysFail) {
     const Failure refused{failure_numbers::kBadParameterCount, {}};
-    host().Answer("doc", members::kModels, host().RefTo("models"));
-    host().Fail("doc", members::kModels, refused);
-    const auto model = link().FirstModel(host().Ref("doc"));
+    Host().Answer("doc", members::kModels, Host().RefTo("models"));
+    Host().Fail("doc", members::kModels, refused);
+    const auto model = Link().FirstModel(Host().Ref("doc"));
     ASSERT_FALSE(model.ok());
     EXPECT_EQ(model.failure().number, failure_numbers::kBadParameterCount);
-    EXPECT_EQ(host().CountOf("doc call Models"), 1);
+    EXPECT_EQ(Host().CountOf("doc call Models"), 1);
 
     // Any other failure is the host's answer to the index itself: no second try.
-    host().ClearLog();
-    host().Answer("other", members::kModels, host().RefTo("models"));
-    host().Fail("other", members::kModels, {failure_numbers::kException, "No models.", true});
-    EXPECT_FALSE(link().FirstModel(host().Ref("other")).ok());
-    EXPECT_THAT(host().log(), ElementsAre("other id Models", "other call Models (Int16 1)"));
+    Host().ClearLog();
+    Host().Answer("other", members::kModels, Host().RefTo("models"));
+    Host().Fail("other", members::kModels, {failure_numbers::kException, "No models.", true});
+    EXPECT_FALSE(Link().FirstModel(Host().Ref("other")).ok());
+    EXPECT_THAT(Host().Log(), ElementsAre("other id Models", "other call Models (Int16 1)"));
 }
 
 TEST_P(HostLinkTest, TheHostsOwnReportIsKeptAsItWasGiven) {
@@ -294,80 +294,81 @@ TEST_P(HostLinkTest, TheHostsOwnReportIsKeptAsItWasGiven) {
 TEST_P(HostLinkTest, FailuresWithoutDescriptionAreWordedByTheEdition) {
     const Failure without_description{failure_numbers::kException, {}};
     AnswerEverything([&] { return Fails(without_description); });
-    host().Answer("model", members::kModels, host().RefTo("result"));
-    host().Refuse("result", host::interface_ids::kModel, {failure_numbers::kNoInterface, {}});
-    const ObjectRef target = host().Ref("obj");
+    Host().Answer("model", members::kModels, Host().RefTo("result"));
+    Host().Refuse("result", host::interface_ids::kModel, {failure_numbers::kNoInterface, {}});
+    const ObjectRef target = Host().Ref("obj");
 
-    const auto kind = link().DocumentKind(target);
+    const auto kind = Link().DocumentKind(target);
     ASSERT_FALSE(kind.ok());
     EXPECT_EQ(kind.failure().number, failure_numbers::kException);
-    EXPECT_EQ(kind.failure().description, wording().Describe(without_description).description);
+    EXPECT_EQ(kind.failure().description,
+              EditionWording().Describe(without_description).description);
 
-    const auto missing = link().DocumentName(host().Ref("empty"));
+    const auto missing = Link().DocumentName(Host().Ref("empty"));
     ASSERT_FALSE(missing.ok());
-    EXPECT_EQ(missing.failure().description, wording().MissingMember);
+    EXPECT_EQ(missing.failure().description, EditionWording().missing_member);
 
-    const auto refused = link().FirstModel(host().Ref("model"));
+    const auto refused = Link().FirstModel(Host().Ref("model"));
     ASSERT_FALSE(refused.ok());
     EXPECT_EQ(refused.failure().number, failure_numbers::kNoInterface);
-    EXPECT_EQ(refused.failure().description, wording().InterfaceRefused);
+    EXPECT_EQ(refused.failure().description, EditionWording().interface_refused);
 }
 
 TEST_P(HostLinkTest, TheHostsOwnFailureIsPassedOnAsItIs) {
     const Failure host_failure{static_cast<std::int32_t>(0x80040005), "The file cannot be found."};
     AnswerEverything([&] { return Fails(host_failure); });
-    const ObjectRef target = host().Ref("obj");
-    const automation::Status computed = link().ComputeProperties(target, {});
+    const ObjectRef target = Host().Ref("obj");
+    const automation::Status computed = Link().ComputeProperties(target, {});
     ASSERT_FALSE(computed.ok());
     EXPECT_EQ(computed.failure().number, host_failure.number);
     EXPECT_EQ(computed.failure().description, host_failure.description);
-    const auto list = link().TopList(target);
+    const auto list = Link().TopList(target);
     ASSERT_FALSE(list.ok());
     EXPECT_EQ(list.failure().description, host_failure.description);
 }
 
 TEST_P(HostLinkTest, AResultThatIsNoObjectIsATypeMismatch) {
     AnswerEverything([] { return Gives(std::int32_t{5}); });
-    const auto list = link().TopList(host().Ref("obj"));
+    const auto list = Link().TopList(Host().Ref("obj"));
     ASSERT_FALSE(list.ok());
     EXPECT_EQ(list.failure().number, failure_numbers::kTypeMismatch);
-    EXPECT_EQ(list.failure().description, wording().TypeMismatch);
+    EXPECT_EQ(list.failure().description, EditionWording().type_mismatch);
 }
 
 TEST_P(HostLinkTest, TheDocumentNameIsText) {
-    host().Answer("doc", members::kDocumentName, Gives(std::string("Bracket.par")));
-    host().Answer("number", members::kDocumentName, Gives(std::int32_t{12}));
-    const auto name = link().DocumentName(host().Ref("doc"));
+    Host().Answer("doc", members::kDocumentName, Gives(std::string("Bracket.par")));
+    Host().Answer("number", members::kDocumentName, Gives(std::int32_t{12}));
+    const auto name = Link().DocumentName(Host().Ref("doc"));
     ASSERT_TRUE(name.ok());
     EXPECT_EQ(name.value(), "Bracket.par");
-    EXPECT_EQ(link().DocumentName(host().Ref("number")).failure().number,
+    EXPECT_EQ(Link().DocumentName(Host().Ref("number")).failure().number,
               failure_numbers::kTypeMismatch);
 }
 
 TEST_P(HostLinkTest, AttachHostFindsTheRunningApplication) {
-    host().Run("app");
-    const auto application = link().AttachHost();
+    Host().Run("app");
+    const auto application = Link().AttachHost();
     ASSERT_TRUE(application.ok());
     EXPECT_TRUE(application.value());
-    EXPECT_THAT(host().log(), ElementsAre("find SolidEdge.Application", "app as Application"));
-    EXPECT_EQ(host().live_references(), 1);
+    EXPECT_THAT(Host().Log(), ElementsAre("find SolidEdge.Application", "app as Application"));
+    EXPECT_EQ(Host().HeldReferences(), 1);
 }
 
 TEST_P(HostLinkTest, AttachHostFailsWhenNoneRunsOrTheInterfaceIsRefused) {
-    host().FailFind({failure_numbers::kNotRunning, {}});
-    const auto none = link().AttachHost();
+    Host().FailFind({failure_numbers::kNotRunning, {}});
+    const auto none = Link().AttachHost();
     ASSERT_FALSE(none.ok());
-    EXPECT_EQ(none.failure().description, wording().NotRunning);
+    EXPECT_EQ(none.failure().description, EditionWording().not_running);
 
-    host().Run("app");
-    host().Refuse("app", host::interface_ids::kApplication, {failure_numbers::kNoInterface, {}});
-    const auto refused = link().AttachHost();
+    Host().Run("app");
+    Host().Refuse("app", host::interface_ids::kApplication, {failure_numbers::kNoInterface, {}});
+    const auto refused = Link().AttachHost();
     ASSERT_FALSE(refused.ok());
-    EXPECT_EQ(refused.failure().description, wording().InterfaceRefused);
-    EXPECT_EQ(host().live_references(), 0);
+    EXPECT_EQ(refused.failure().description, EditionWording().interface_refused);
+    EXPECT_EQ(Host().HeldReferences(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Editions, HostLinkTest, BothEditions(), EditionName());
+INSTANTIATE_TEST_SUITE_P(Editions, HostLinkTest, EveryEdition(), EditionName());
 
 }  // namespace
 }  // namespace tolvane::unit

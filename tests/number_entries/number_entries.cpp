@@ -294,7 +294,7 @@ LocaleEntries GermanGermany() {
                                                            // Right to left: Arabic-Indic digits
                                                            // with the Arabic decimal separator, a
                                                            // left-to-right mark, Hebrew letters.
-                NotANumber("\xD9\xA7\xD9\xAB\xD9\xA5"),  // ٧٫٥
+                NotANumber("\xD9\xA7\xD9\xAB\xD9\xA5"),    // ٧٫٥
                 NotANumber("\xE2\x80\x8E"
                            "7850"),
                 NotANumber("\xD7\xA9\xD7\x91\xD7\xA2"),
@@ -383,7 +383,7 @@ std::string Shown(const std::string& text) {
     }
     if (read) return ::testing::AssertionFailure() << "read " << read.value() << ", not a failure";
     const std::string& description =
-        entry.failure == failure_numbers::kOverflow ? wording.OutOfRange : wording.NotANumber;
+        entry.failure == failure_numbers::kOverflow ? wording.out_of_range : wording.not_a_number;
     if (read.failure().number != entry.failure || read.failure().description != description) {
         return ::testing::AssertionFailure()
                << "failed with " << read.failure().number << " \"" << read.failure().description

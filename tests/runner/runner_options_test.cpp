@@ -18,7 +18,7 @@ TEST(ParseRunnerOptions, TakesEveryOptionInAnyOrder) {
     const auto options = ParseRunnerOptions(
         {"--check", "s.json", "--transcript", "out.json", "--edition", "german"});
     EXPECT_TRUE(options.check);
-    EXPECT_EQ(options.edition, "german");
+    EXPECT_EQ(options.edition, tolvane::edition::Edition::German);
     EXPECT_EQ(options.transcript_path, "out.json");
     EXPECT_EQ(options.scenario_path, "s.json");
 
@@ -36,6 +36,15 @@ TEST(ParseRunnerOptions, TakesDeclarationsFieldByField) {
     EXPECT_EQ(ParseRunnerOptions({"s.json", "--declarations", "Models=indexed"}).declarations,
               (Declarations{{"Models", "indexed"}}));
     EXPECT_TRUE(ParseRunnerOptions({"s.json"}).declarations.empty());
+}
+
+TEST(ParseRunnerOptions, NamesTheEditionsWhenRefusingOne) {
+    try {
+        ParseRunnerOptions({"--edition", "french", "s.json"});
+        ADD_FAILURE() << "french taken";
+    } catch (const UsageError& error) {
+        EXPECT_STREQ(error.what(), "--edition must be english or german, not \"french\"");
+    }
 }
 
 TEST(ParseRunnerOptions, TakesTheRunnersOwnOptions) {

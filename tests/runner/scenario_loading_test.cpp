@@ -9,6 +9,7 @@
 
 namespace {
 
+using tolvane::edition::Edition;
 using tolvane::sim::LoadScenario;
 using tolvane::sim::ScenarioError;
 using tolvane::sim::ScenarioToRun;
@@ -31,7 +32,7 @@ std::string FaultOf(const std::string& path) {
 
 TEST(LoadScenario, FillsInTheDefaults) {
     const auto scenario = LoadScenario(Written("defaults.json", R"({"host": {}})"));
-    EXPECT_EQ(scenario.edition, "english");
+    EXPECT_EQ(scenario.edition, Edition::English);
     EXPECT_EQ(scenario.locale, "en-US");
     EXPECT_TRUE(scenario.answers.empty());
     EXPECT_FALSE(scenario.expect.has_value());
@@ -49,7 +50,7 @@ TEST(LoadScenario, ReadsEveryField) {
                    {"compute": {"document": "D.par", "density": 2.5}},
                    {"notice": {"kind": "error", "caption": "c", "text": "t",
                                "failure": {"number": -1, "description": ""}}}]})"));
-    EXPECT_EQ(scenario.edition, "german");
+    EXPECT_EQ(scenario.edition, Edition::German);
     EXPECT_EQ(scenario.locale, "de-DE");
     EXPECT_EQ(scenario.host, nlohmann::json({{"running", false}}));
     ASSERT_EQ(scenario.answers.size(), 2u);
@@ -141,8 +142,8 @@ TEST(LoadScenario, ReportsAMissingFile) {
 TEST(ScenarioToRun, TakesTheCommandLinesEditionAndNeedsExpectForACheck) {
     tolvane::sim::RunnerOptions options;
     options.scenario_path = Written("unchecked.json", R"({"edition": "german", "host": {}})");
-    options.edition = "english";
-    EXPECT_EQ(ScenarioToRun(options).edition, "english");
+    options.edition = Edition::English;
+    EXPECT_EQ(ScenarioToRun(options).edition, Edition::English);
 
     options.check = true;
     try {

@@ -27,7 +27,7 @@ public:
         const std::string prefix =
             InfoNotice(harness.profile.InfoCaption, harness.profile.UserDefinedNotice);
         Names names;
-        for (const std::string& event : harness.platform.events()) {
+        for (const std::string& event : harness.platform.Events()) {
             if (event.rfind(prefix, 0) == 0) names.push_back(event.substr(prefix.size()));
         }
         return names;
@@ -36,24 +36,24 @@ public:
     // Answers a list with `count` items that are all the same leaf occurrence, of kind 2
     // and without children, at both levels.
     void FillWithLeaves(const std::string& list, DispId count_member, std::int32_t count) {
-        host().Answer(list, count_member, Gives(count));
-        host().Answer(list, members::kListItem, host().RefTo("leaf"));
+        Host().Answer(list, count_member, Gives(count));
+        Host().Answer(list, members::kListItem, Host().RefTo("leaf"));
         for (const DispId document : {members::kTopItemDocument, members::kNestedItemDocument}) {
-            host().Answer("leaf", document, host().RefTo("leaf.dft"));
+            Host().Answer("leaf", document, Host().RefTo("leaf.dft"));
         }
         for (const DispId children :
              {members::kTopItemHasChildren, members::kNestedItemHasChildren}) {
-            host().Answer("leaf", children, Gives(false));
+            Host().Answer("leaf", children, Gives(false));
         }
         harness.assembly.AddDocument("leaf.dft", {2, 0, false});
     }
 
-    FakeHost& host() { return harness.host; }
+    FakeHost& Host() { return harness.host; }
 
     Harness harness;
 };
 
-class WalkInBothEditions : public EditionTest {};
+class WalkInEveryEdition : public EditionTest {};
 
 struct OrderCase {
     const char* name;
@@ -61,7 +61,7 @@ struct OrderCase {
     Names updated;
 };
 
-TEST_P(WalkInBothEditions, VisitsDepthFirstEachDocumentBeforeItsChildren) {
+TEST_P(WalkInEveryEdition, VisitsDepthFirstEachDocumentBeforeItsChildren) {
     const OrderCase cases[] = {
         {"parts only", {Part("T1"), Sheet("T2"), Part("T3")}, {"T1.par", "T2.psm", "T3.par"}},
         {"sub-assemblies",
@@ -85,21 +85,21 @@ TEST_P(WalkInBothEditions, VisitsDepthFirstEachDocumentBeforeItsChildren) {
         fresh.harness.assembly.Build(c.top);
         EXPECT_TRUE(fresh.WalkTop().ok());
         EXPECT_THAT(fresh.Updated(), ElementsAreArray(c.updated));
-        ExpectNothingHeld(fresh.host());
+        ExpectNothingHeld(fresh.Host());
     }
 }
 
-TEST_P(WalkInBothEditions, EachNestedWalkerRunsOncePerOccurrenceWithChildren) {
+TEST_P(WalkInEveryEdition, EachNestedWalkerRunsOncePerOccurrenceWithChildren) {
     WalkScene scene(*GetParam());
     scene.harness.assembly.Build(
         {Part("T1"), Sub("T2", {Part("N1"), Sub("N2", {Part("M1")})}), Sheet("T3")});
     ASSERT_TRUE(scene.WalkTop().ok());
-    EXPECT_EQ(scene.host().CountOf("T2/list call 5"), 1);
-    EXPECT_EQ(scene.host().CountOf("N2/list call 5"), 1);
-    EXPECT_THAT(scene.host().LogOf({"T1/list", "N1/list", "M1/list", "T3/list"}), IsEmpty());
+    EXPECT_EQ(scene.Host().CountOf("T2/list call 5"), 1);
+    EXPECT_EQ(scene.Host().CountOf("N2/list call 5"), 1);
+    EXPECT_THAT(scene.Host().LogOf({"T1/list", "N1/list", "M1/list", "T3/list"}), IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Editions, WalkInBothEditions, BothEditions(), EditionName());
+INSTANTIATE_TEST_SUITE_P(Editions, WalkInEveryEdition, EveryEdition(), EditionName());
 
 TEST(Walk, TheModelTestTakesKindsOneAndFourInAnyNumericForm) {
     struct KindCase {
@@ -117,7 +117,7 @@ TEST(Walk, TheModelTestTakesKindsOneAndFourInAnyNumericForm) {
         SCOPED_TRACE(c.name);
         WalkScene fresh;
         fresh.harness.assembly.Build({Part("T1")});
-        fresh.host().Answer("T1.par", members::kDocumentKind, c.kind);
+        fresh.Host().Answer("T1.par", members::kDocumentKind, c.kind);
         EXPECT_TRUE(fresh.WalkTop().ok());
         EXPECT_EQ(fresh.Updated().size(), c.updated ? 1u : 0u);
     }
@@ -143,7 +143,7 @@ TEST(Walk, AKindInTextIsReadInTheUsersNumberFormat) {
         WalkScene fresh;
         fresh.harness.platform.number_format = c.format;
         fresh.harness.assembly.Build({Part("T1")});
-        fresh.host().Answer("T1.par", members::kDocumentKind, Gives(std::string(c.kind)));
+        fresh.Host().Answer("T1.par", members::kDocumentKind, Gives(std::string(c.kind)));
         EXPECT_EQ(fresh.WalkTop().ok(), c.updated);
         EXPECT_EQ(fresh.Updated().size(), c.updated ? 1u : 0u);
     }
@@ -157,7 +157,7 @@ struct StopCase {
 };
 
 TEST(Walk, WalkAssemblyStopsAtItsFirstFailureAndHandsItBack) {
-    const std::string& mismatch = edition::EnglishProfile().AutomationWording.TypeMismatch;
+    const std::string& mismatch = edition::EnglishProfile().AutomationWording.type_mismatch;
     const StopCase cases[] = {
         {"top list fetched for item 2",
          [](FakeHost& h) { h.Fail("asm", members::kTopList, kBroken, OnCall(3)); },
@@ -178,7 +178,7 @@ TEST(Walk, WalkAssemblyStopsAtItsFirstFailureAndHandsItBack) {
         {"item 2 has an empty document",
          [](FakeHost& h) { h.Answer("T2", members::kTopItemDocument, GivesEmptyReference()); },
          {"N1.par"},
-         edition::EnglishProfile().AutomationWording.EmptyReference},
+         edition::EnglishProfile().AutomationWording.empty_reference},
         {"kind of item 2",
          [](FakeHost& h) { h.Fail("T2.par", members::kDocumentKind, kBroken); },
          {"N1.par"},
@@ -205,12 +205,12 @@ TEST(Walk, WalkAssemblyStopsAtItsFirstFailureAndHandsItBack) {
         WalkScene fresh;
         fresh.harness.assembly.Build(
             {Sub("T1", {Part("N1")}), Part("T2", {Part("N2")}), Part("T3")});
-        c.fault(fresh.host());
+        c.fault(fresh.Host());
         const automation::Status walked = fresh.WalkTop();
         ASSERT_FALSE(walked.ok());
         EXPECT_EQ(walked.failure().description, c.description);
         EXPECT_THAT(fresh.Updated(), ElementsAreArray(c.updated));
-        EXPECT_EQ(fresh.host().live_references(), 0);
+        EXPECT_EQ(fresh.Host().HeldReferences(), 0);
     }
 }
 
@@ -275,13 +275,13 @@ TEST(Walk, ALoopThatCannotStartVisitsNoneOfItsList) {
             SCOPED_TRACE(std::string(list.name) + ", " + start.name);
             WalkScene fresh;
             fresh.harness.assembly.Build(ListTree());
-            start.fault(fresh.host(), list);
+            start.fault(fresh.Host(), list);
             EXPECT_EQ(fresh.WalkTop().ok(), !(list.walk_fails && start.is_failure));
             EXPECT_THAT(fresh.Updated(), ElementsAreArray(list.updated_without_it));
-            for (const std::string& line : fresh.host().LogOf({list.list})) {
+            for (const std::string& line : fresh.Host().LogOf({list.list})) {
                 EXPECT_EQ(line.find(" call 0 "), std::string::npos) << line;
             }
-            EXPECT_EQ(fresh.host().live_references(), 0);
+            EXPECT_EQ(fresh.Host().HeldReferences(), 0);
         }
     }
 }
@@ -293,8 +293,8 @@ TEST(Walk, AListOfExactly32767ItemsIsWalkedToItsEnd) {
         fresh.harness.assembly.Build(ListTree());
         fresh.FillWithLeaves(list.list, list.count_member, 32767);
         EXPECT_TRUE(fresh.WalkTop().ok());
-        EXPECT_EQ(fresh.host().CountOf("leaf.dft call Type"), 32767);
-        EXPECT_EQ(fresh.host().log().back(), list.walk_fails ? "leaf call 10" : "T2 call 10")
+        EXPECT_EQ(fresh.Host().CountOf("leaf.dft call Type"), 32767);
+        EXPECT_EQ(fresh.Host().Log().back(), list.walk_fails ? "leaf call 10" : "T2 call 10")
             << "the walk goes on after the list";
     }
 }
@@ -304,7 +304,7 @@ TEST(Walk, AListOfExactly32767ItemsIsWalkedToItsEnd) {
 TEST(Walk, AChainOfAHundredThousandLevelsIsWalkedToItsEnd) {
     constexpr int kLevels = 100000;
     WalkScene scene;
-    FakeHost& host = scene.host();
+    FakeHost& host = scene.Host();
     int counts_read = 0;
     host.Answer("list", members::kNestedListCount, [&](const Arguments&) -> Outcome<Value> {
         return Value(std::int32_t{++counts_read < kLevels ? 1 : 0});
@@ -323,7 +323,7 @@ TEST(Walk, AChainOfAHundredThousandLevelsIsWalkedToItsEnd) {
         scene.harness.module.WalkOccurrenceChildren(top);
     }
     EXPECT_EQ(counts_read, kLevels);
-    EXPECT_EQ(host.live_references(), 0);
+    EXPECT_EQ(host.HeldReferences(), 0);
 }
 
 struct NestedCase {
@@ -405,19 +405,19 @@ TEST(Walk, NestedWalkersGoOnAfterAFailedStep) {
         SCOPED_TRACE(c.name);
         WalkScene fresh;
         fresh.harness.assembly.Build(c.top);
-        c.fault(fresh.host());
+        c.fault(fresh.Host());
         EXPECT_TRUE(fresh.WalkTop().ok());
         EXPECT_THAT(fresh.Updated(), ElementsAreArray(c.updated));
-        EXPECT_EQ(fresh.host().live_references(), 0);
+        EXPECT_EQ(fresh.Host().HeldReferences(), 0);
     }
 }
 
 TEST(Walk, WalkOccurrenceChildrenFetchesListAndItemAfreshInEveryStep) {
     WalkScene scene;
     scene.harness.assembly.Build({Sub("T1", {Sub("N1", {})})});
-    scene.host().Answer("N1", members::kNestedItemHasChildren, Gives(true));
-    scene.host().Answer("N1.asm", members::kDocumentKind, Gives(std::int32_t{1}));
-    scene.harness.module.WalkOccurrenceChildren(scene.host().Ref("T1"));
+    scene.Host().Answer("N1", members::kNestedItemHasChildren, Gives(true));
+    scene.Host().Answer("N1.asm", members::kDocumentKind, Gives(std::int32_t{1}));
+    scene.harness.module.WalkOccurrenceChildren(scene.Host().Ref("T1"));
     const Names fetch = {"T1 call 43", "T1/list as SubOccurrences", "T1/list call 0 (Int16 1)",
                          "N1 as SubOccurrence"};
     Names expected = {"T1 call 43", "T1/list as SubOccurrences", "T1/list call 5"};
@@ -425,19 +425,19 @@ TEST(Walk, WalkOccurrenceChildrenFetchesListAndItemAfreshInEveryStep) {
         expected.insert(expected.end(), fetch.begin(), fetch.end());
         expected.push_back(step);
     }
-    EXPECT_THAT(scene.host().LogOf({"T1", "T1/list", "N1"}), ElementsAreArray(expected));
+    EXPECT_THAT(scene.Host().LogOf({"T1", "T1/list", "N1"}), ElementsAreArray(expected));
 }
 
 TEST(Walk, WalkAssemblyAndWalkNestedChildrenHoldEachItemForItsPass) {
     WalkScene scene;
     scene.harness.assembly.Build({Part("T1"), Sub("T2", {Sub("N", {Part("M1"), Part("M2")})})});
     ASSERT_TRUE(scene.WalkTop().ok());
-    EXPECT_EQ(scene.host().CountOf("asm call 16390"), 3);
-    EXPECT_THAT(scene.host().LogOf({"T1"}),
+    EXPECT_EQ(scene.Host().CountOf("asm call 16390"), 3);
+    EXPECT_THAT(scene.Host().LogOf({"T1"}),
                 ElementsAre("T1 as Occurrence", "T1 call 38", "T1 call 38", "T1 call 10"));
-    EXPECT_EQ(scene.host().CountOf("N call 9"), 3) << "for the count and once per item";
-    EXPECT_EQ(scene.host().CountOf("N/list call 0 (Int16 1)"), 1);
-    EXPECT_THAT(scene.host().LogOf({"M1"}),
+    EXPECT_EQ(scene.Host().CountOf("N call 9"), 3) << "for the count and once per item";
+    EXPECT_EQ(scene.Host().CountOf("N/list call 0 (Int16 1)"), 1);
+    EXPECT_THAT(scene.Host().LogOf({"M1"}),
                 ElementsAre("M1 as SubOccurrence", "M1 call 6", "M1 call 6", "M1 call 12"));
 }
 
@@ -448,12 +448,12 @@ TEST(Walk, HoldsOnlyTheReferencesOfTheStepsInProgress) {
     scene.harness.assembly.Document("M.par").user_defined = false;
     scene.harness.platform.answers = {"1"};
     int held_at_compute = 0;
-    scene.host().Answer("M.par/model", members::kComputeProperties,
+    scene.Host().Answer("M.par/model", members::kComputeProperties,
                         [&](const Arguments&) -> Outcome<Value> {
-                            held_at_compute = scene.host().live_references();
+                            held_at_compute = scene.Host().HeldReferences();
                             return Value();
                         });
-    const ObjectRef assembly = scene.host().Ref("asm");
+    const ObjectRef assembly = scene.Host().Ref("asm");
     ASSERT_TRUE(scene.harness.module.WalkAssembly(assembly).ok());
     // The assembly, the items T, N and M that the three walkers hold, M's document and its model.
     EXPECT_EQ(held_at_compute, 6);

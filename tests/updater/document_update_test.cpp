@@ -157,7 +157,7 @@ const std::vector<UpdateCase>& UpdateCases() {
          ModelsFail(),
          {"1"},
          [](const EditionProfile& p) {
-             return Names{DensityPrompt(p), ComputeFailed(p, p.AutomationWording.EmptyReference)};
+             return Names{DensityPrompt(p), ComputeFailed(p, p.AutomationWording.empty_reference)};
          },
          NothingComputed},
         {"an empty model, a positive entry",
@@ -165,7 +165,7 @@ const std::vector<UpdateCase>& UpdateCases() {
          [](FakeHost& h) { h.Answer(kDocument, members::kModels, GivesEmptyReference()); },
          {"1"},
          [](const EditionProfile& p) {
-             return Names{DensityPrompt(p), ComputeFailed(p, p.AutomationWording.EmptyReference)};
+             return Names{DensityPrompt(p), ComputeFailed(p, p.AutomationWording.empty_reference)};
          },
          NothingComputed},
         {"no model, zero", kNeither, ModelsFail(), {"0"}, PromptThenBadDensity, NothingComputed},
@@ -230,14 +230,14 @@ TEST_P(UpdateTest, TheComputeRequestPassesThirteenVariablesByReference) {
                                    "DoubleArrayRef, DoubleArrayRef, "
                                    "DoubleArrayRef, DoubleRef, Int32Ref)"),
               1);
-    EXPECT_EQ(harness.host.live_arrays(), 0);
+    EXPECT_EQ(harness.host.HeldArrays(), 0);
 }
 
 TEST_P(UpdateTest, ComputedPropertiesAreTheOnlyQuestionWhenTheyAreHeld) {
     Harness harness(*GetParam());
     harness.assembly.AddDocument(kDocument, kBoth);
     harness.module.UpdateDocumentProperties(harness.host.Ref(kDocument));
-    for (const std::string& line : harness.host.log()) {
+    for (const std::string& line : harness.host.Log()) {
         EXPECT_EQ(line.find(members::kGetUserPhysicalProperties), std::string::npos) << line;
     }
 }
@@ -251,8 +251,8 @@ TEST_P(UpdateTest, ADocumentMetAgainIsJudgedAfresh) {
     harness.module.UpdateDocumentProperties(harness.host.Ref(kDocument));
     Names expected = {DensityPrompt(profile)};
     if (IsEnglish(profile)) expected.push_back(Informs(profile, *profile.ComputedNotice));
-    EXPECT_THAT(harness.platform.events(), ElementsAreArray(expected));
-    EXPECT_EQ(harness.assembly.computed().size(), 1u);
+    EXPECT_THAT(harness.platform.Events(), ElementsAreArray(expected));
+    EXPECT_EQ(harness.assembly.Computed().size(), 1u);
 }
 
 // The platform tells the separators; the entry is read by them.
@@ -281,13 +281,13 @@ TEST_P(UpdateTest, TheEntryIsReadInTheUsersNumberFormat) {
         harness.module.UpdateDocumentProperties(harness.host.Ref(kDocument));
         const std::vector<double>& expected = IsEnglish(profile) ? c.english : c.german;
         EXPECT_EQ(harness.assembly.ComputedDensities(), expected);
-        EXPECT_THAT(harness.platform.events(),
+        EXPECT_THAT(harness.platform.Events(),
                     ElementsAreArray(expected.empty() ? PromptThenBadDensity(profile)
                                                       : PromptOnly(profile)));
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Editions, UpdateTest, BothEditions(), EditionName());
+INSTANTIATE_TEST_SUITE_P(Editions, UpdateTest, EveryEdition(), EditionName());
 
 TEST(Update, AComputationRefusedWithoutAWordShowsTheNumber) {
     Harness harness(edition::EnglishProfile());
@@ -295,7 +295,7 @@ TEST(Update, AComputationRefusedWithoutAWordShowsTheNumber) {
     ComputeFails({failure_numbers::kUnspecified, {}, /*reported_by_host=*/true})(harness.host);
     harness.platform.answers = {"1"};
     harness.module.UpdateDocumentProperties(harness.host.Ref(kDocument));
-    EXPECT_THAT(harness.platform.events(),
+    EXPECT_THAT(harness.platform.Events(),
                 ElementsAre(DensityPrompt(edition::EnglishProfile()),
                             ErrorNotice("Tolvane Error",
                                         "Physical properties could not be computed for file "

@@ -29,10 +29,10 @@ protected:
     DocumentState& Add(DocumentState state) {
         return harness_.assembly.AddDocument("D.par", state);
     }
-    bool Computed() { return harness_.module.HasComputedProperties(host().Ref("D.par")); }
-    bool User() { return harness_.module.HasUserProperties(host().Ref("D.par")); }
+    bool Computed() { return harness_.module.HasComputedProperties(Host().Ref("D.par")); }
+    bool User() { return harness_.module.HasUserProperties(Host().Ref("D.par")); }
 
-    FakeHost& host() { return harness_.host; }
+    FakeHost& Host() { return harness_.host; }
 
     Harness harness_;
 };
@@ -46,18 +46,18 @@ TEST_P(ProbeTest, ComputedPropertiesAreAStoredDensityOtherThanZero) {
         SCOPED_TRACE(density);
         Add({1, density, false});
         EXPECT_EQ(Computed(), expected);
-        ExpectNothingHeld(host());
+        ExpectNothingHeld(Host());
     }
 }
 
 TEST_P(ProbeTest, ReadStoredPropertiesTakesThirteenFreshVariablesByReference) {
     Add({1, 0, false});
     bool fresh = false;
-    host().Answer("D.par/model", members::kReadStoredProperties, NotesFreshness(fresh));
+    Host().Answer("D.par/model", members::kReadStoredProperties, NotesFreshness(fresh));
     EXPECT_FALSE(Computed());
     EXPECT_TRUE(fresh);
     EXPECT_THAT(
-        host().log(),
+        Host().Log(),
         ElementsAre(
             "D.par id Models", "D.par call Models (Int16 1)", "D.par/model as Model",
             "D.par/model call 37 (Int32Ref, DoubleRef, DoubleRef, DoubleRef, "
@@ -68,10 +68,10 @@ TEST_P(ProbeTest, ReadStoredPropertiesTakesThirteenFreshVariablesByReference) {
 TEST_P(ProbeTest, GetUserPhysicalPropertiesIsAskedOfTheDocumentWithNineFreshVariables) {
     Add({1, 0, true});
     bool fresh = false;
-    host().Answer("D.par", members::kGetUserPhysicalProperties, NotesFreshness(fresh));
+    Host().Answer("D.par", members::kGetUserPhysicalProperties, NotesFreshness(fresh));
     EXPECT_TRUE(User());
     EXPECT_TRUE(fresh);
-    EXPECT_THAT(host().log(),
+    EXPECT_THAT(Host().Log(),
                 ElementsAre("D.par id Models", "D.par call Models (Int16 1)",
                             "D.par/model as Model", "D.par id GetUserPhysicalProperties",
                             "D.par call GetUserPhysicalProperties (DoubleRef, DoubleRef, "
@@ -82,27 +82,27 @@ TEST_P(ProbeTest, GetUserPhysicalPropertiesIsAskedOfTheDocumentWithNineFreshVari
 
 TEST_P(ProbeTest, AFailedReadingIsJudgedByWhatTheHostWroteBeforeFailing) {
     Add({1, 0, false});
-    host().Answer("D.par/model", members::kReadStoredProperties, Fails(kRefused));
+    Host().Answer("D.par/model", members::kReadStoredProperties, Fails(kRefused));
     EXPECT_FALSE(Computed());
 
-    host().Answer("D.par/model", members::kReadStoredProperties,
+    Host().Answer("D.par/model", members::kReadStoredProperties,
                   [this](const Arguments& arguments) -> Outcome<Value> {
                       *arguments[1].as<double*>() = 7850;
-                      *arguments[6].as<automation::DoubleArraySlot*>() = host().NewArray();
+                      *arguments[6].as<automation::DoubleArraySlot*>() = Host().NewArray();
                       return kRefused;
                   });
     EXPECT_TRUE(Computed());
-    ExpectNothingHeld(host());
+    ExpectNothingHeld(Host());
 }
 
 TEST_P(ProbeTest, UserPropertiesAreASuccessfulReadingWhateverItGives) {
     Add({1, 0, true});
     EXPECT_TRUE(User()) << "the host filled every output";
-    host().Answer("D.par", members::kGetUserPhysicalProperties, GivesNothing());
+    Host().Answer("D.par", members::kGetUserPhysicalProperties, GivesNothing());
     EXPECT_TRUE(User()) << "the host left every output at zero";
-    host().Answer("D.par", members::kGetUserPhysicalProperties, Fails(kRefused));
+    Host().Answer("D.par", members::kGetUserPhysicalProperties, Fails(kRefused));
     EXPECT_FALSE(User());
-    ExpectNothingHeld(host());
+    ExpectNothingHeld(Host());
 }
 
 TEST_P(ProbeTest, WithoutAModelBothAnswerFalseAndReadNothing) {
@@ -120,28 +120,28 @@ TEST_P(ProbeTest, WithoutAModelBothAnswerFalseAndReadNothing) {
         fault(fresh.host);
         EXPECT_FALSE(fresh.module.HasComputedProperties(fresh.host.Ref("D.par")));
         EXPECT_FALSE(fresh.module.HasUserProperties(fresh.host.Ref("D.par")));
-        for (const std::string& line : fresh.host.log()) {
+        for (const std::string& line : fresh.host.Log()) {
             EXPECT_EQ(line.find(" call 37"), std::string::npos) << line;
             EXPECT_EQ(line.find(" call GetUserPhysicalProperties"), std::string::npos) << line;
         }
-        EXPECT_EQ(fresh.host.live_references(), 0);
+        EXPECT_EQ(fresh.host.HeldReferences(), 0);
     }
 }
 
 TEST_P(ProbeTest, AnEmptyDocumentReferenceHasNoProperties) {
     EXPECT_FALSE(harness_.module.HasComputedProperties(ObjectRef{}));
     EXPECT_FALSE(harness_.module.HasUserProperties(ObjectRef{}));
-    EXPECT_THAT(host().log(), IsEmpty());
+    EXPECT_THAT(Host().Log(), IsEmpty());
 }
 
 TEST_P(ProbeTest, ADocumentWithBothKindsAnswersTrueToEach) {
     Add({1, 7850, true});
     EXPECT_TRUE(Computed());
     EXPECT_TRUE(User());
-    ExpectNothingHeld(host());
+    ExpectNothingHeld(Host());
 }
 
-INSTANTIATE_TEST_SUITE_P(Editions, ProbeTest, BothEditions(), EditionName());
+INSTANTIATE_TEST_SUITE_P(Editions, ProbeTest, EveryEdition(), EditionName());
 
 }  // namespace
 }  // namespace tolvane::unit

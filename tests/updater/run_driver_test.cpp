@@ -106,7 +106,7 @@ const std::vector<RunCase>& RunCases() {
              h.Fail("app", members::kActiveAssembly, {failure_numbers::kServerUnavailable, {}});
          },
          [](const EditionProfile& p) {
-             return Names{DriverError(p, p.AutomationWording.Unreachable), Complete(p)};
+             return Names{DriverError(p, p.AutomationWording.unreachable), Complete(p)};
          },
          {}},
         {"the kind query fails and the document is empty",
@@ -125,7 +125,7 @@ const std::vector<RunCase>& RunCases() {
                       {failure_numbers::kNoInterface, {}});
          },
          [](const EditionProfile& p) {
-             return Names{DriverError(p, p.AutomationWording.InterfaceRefused), Complete(p)};
+             return Names{DriverError(p, p.AutomationWording.interface_refused), Complete(p)};
          },
          {}},
         {"no occurrences",
@@ -156,7 +156,7 @@ const std::vector<RunCase>& RunCases() {
         {"the walk fails on a count too large",
          [](FakeHost& h) { h.Answer("top", members::kTopListCount, Gives(std::int32_t{40000})); },
          [](const EditionProfile& p) {
-             return Names{DriverError(p, p.WalkFailedText + p.AutomationWording.OutOfRange),
+             return Names{DriverError(p, p.WalkFailedText + p.AutomationWording.out_of_range),
                           Complete(p)};
          },
          {}},
@@ -193,7 +193,7 @@ TEST_P(RunTest, ReleasesTheAssemblyThenTheApplication) {
         harness.assembly.Build({Part("P1")});
         if (walk_fails) harness.host.Fail("P1", members::kTopItemHasChildren, kMissingFile);
         harness.module.Main();
-        const Names& releases = harness.host.releases();
+        const Names& releases = harness.host.Releases();
         ASSERT_GE(releases.size(), 2u);
         EXPECT_THAT(Names(releases.end() - 2, releases.end()), ElementsAre("asm", "app"));
     }
@@ -209,16 +209,16 @@ TEST_P(RunTest, AnEntryOfAMillionCharactersEndsInTheInvalidDensityNotice) {
         harness.assembly.Document("P1.par").user_defined = false;
         harness.platform.answers = {entry};
         harness.module.Main();
-        EXPECT_THAT(harness.platform.events(),
+        EXPECT_THAT(harness.platform.Events(),
                     ElementsAre(Prompt(profile.DensityCaption, profile.DensityPrompt + "P1.par"),
                                 ErrorNotice(profile.AppTitle + profile.FailureCaptionSuffix,
                                             profile.BadDensityText),
                                 Complete(profile)));
-        EXPECT_TRUE(harness.assembly.computed().empty());
+        EXPECT_TRUE(harness.assembly.Computed().empty());
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Editions, RunTest, BothEditions(), EditionName());
+INSTANTIATE_TEST_SUITE_P(Editions, RunTest, EveryEdition(), EditionName());
 
 }  // namespace
 }  // namespace tolvane::unit

@@ -70,8 +70,8 @@ void FullSweep(sweep::Report& report, const sweep::SweepOptions& options) {
                                       [&](const sweep::SweepRun& run) { player.Add(run); });
         });
     player.Flush();
-    const std::size_t single_runs = report.runs();
-    const std::size_t single_faults = report.faults();
+    const std::size_t single_runs = report.Runs();
+    const std::size_t single_faults = report.Faults();
     for (std::uint64_t i = 0; i < options.schedules; ++i) {
         const std::uint64_t seed = options.first_seed + i;
         player.Add(sweep::Schedule(seed, pool), seed);
@@ -80,9 +80,9 @@ void FullSweep(sweep::Report& report, const sweep::SweepOptions& options) {
     const std::size_t clean_runs = sweep::Configs().size();
     std::cout << "clean runs: " << clean_runs << '\n'
               << "single faults: " << single_runs - clean_runs << " runs\n"
-              << "schedules: " << report.runs() - single_runs << " runs (seeds "
+              << "schedules: " << report.Runs() - single_runs << " runs (seeds "
               << options.first_seed << " to " << options.first_seed + options.schedules - 1 << "), "
-              << report.faults() - single_faults << " faults\n";
+              << report.Faults() - single_faults << " faults\n";
 }
 
 int Sweep(const sweep::SweepOptions& options) {
@@ -94,9 +94,9 @@ int Sweep(const sweep::SweepOptions& options) {
     } else {
         FullSweep(report, options);
     }
-    std::cout << report.faults() << " faults injected\n"
-              << report.runs() << " runs, " << report.violations() << " violations\n";
-    return report.violations() == 0 ? 0 : 1;
+    std::cout << report.Faults() << " faults injected\n"
+              << report.Runs() << " runs, " << report.Violations() << " violations\n";
+    return report.Violations() == 0 ? 0 : 1;
 }
 
 }  // namespace

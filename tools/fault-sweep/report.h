@@ -21,9 +21,9 @@ public:
     void Judge(const SweepRun& run, const Played& played,
                std::optional<std::uint64_t> seed = std::nullopt);
 
-    std::size_t runs() const { return runs_; }
-    std::size_t faults() const { return faults_; }
-    std::size_t violations() const { return violations_; }
+    std::size_t Runs() const { return runs_; }
+    std::size_t Faults() const { return faults_; }
+    std::size_t Violations() const { return violations_; }
 
 private:
     std::string WriteFinding(const SweepRun& run, const Played& played);

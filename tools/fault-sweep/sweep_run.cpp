@@ -25,7 +25,8 @@ Played Play(const SweepRun& run) {
         };
         hooks.record_calls = true;
         played.result = tools::RunScenario(scenario, {no_typing, false}, discarded, hooks);
-        played.broken = BrokenPromises(played.result, TextsOf(scenario.edition), scenario.locale);
+        played.broken = BrokenPromises(
+            played.result, TextsOf(edition::EntryOf(scenario.edition).name), scenario.locale);
     } catch (const tools::CallBudget::Spent&) {
         played.broken.push_back("the run did not end within " + std::to_string(kCallBudget) +
                                 " host calls");

@@ -200,8 +200,8 @@ HRESULT DispatchObject::Call(DISPID member, WORD flags, DISPPARAMS& parameters, 
         record_.AddViolation(label + ": argument " + std::to_string(problem.position) + " is " +
                              problem.description);
     };
-    for (const auto& unclean : arguments.unclean()) add_violation(unclean);
-    if (const auto& refusal = arguments.refusal()) {
+    for (const auto& unclean : arguments.Unclean()) add_violation(unclean);
+    if (const auto& refusal = arguments.Refusal()) {
         add_violation(*refusal);
         // The caller counts the argument in error from the end of its array.
         if (argument_error != nullptr) *argument_error = parameters.cArgs - refusal->position;
@@ -210,7 +210,7 @@ HRESULT DispatchObject::Call(DISPID member, WORD flags, DISPPARAMS& parameters, 
     auto outcome = [&] {
         // The host records its computations in the transcript that the dialog driver writes.
         const ExclusiveScope guard(record_.lock);
-        return object_->Invoke(member, *kind, arguments.values());
+        return object_->Invoke(member, *kind, arguments.Values());
     }();
     const HRESULT handed_back = arguments.HandBack(record_);
     if (!outcome) return ReportFailure(outcome.failure(), exception);

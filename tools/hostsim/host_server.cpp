@@ -33,7 +33,7 @@ public:
     ParentLine& operator=(const ParentLine&) = delete;
 
     void WaitAcknowledged() const { WaitForSingleObject(acknowledged_.get(), INFINITE); }
-    HANDLE stopped() const { return stopped_.get(); }
+    HANDLE Stopped() const { return stopped_.get(); }
 
 private:
     static DWORD WINAPI ReaderStart(void* line) {
@@ -64,8 +64,8 @@ int ServeHost(const sim::Scenario& scenario, std::uint64_t dies_at_call) {
         if (WriteMessage(to_parent, message)) parent.WaitAcknowledged();
     };
     const com::ApartmentGuard apartment;
-    if (FAILED(apartment.status())) {
-        WriteMessage(to_parent, {{"failure", StepFailed("CoInitializeEx", apartment.status())}});
+    if (FAILED(apartment.Status())) {
+        WriteMessage(to_parent, {{"failure", StepFailed("CoInitializeEx", apartment.Status())}});
         return sim::kRunFailed;
     }
     sim::SimulatedHost host(scenario.host, scenario.path, record.transcript);
@@ -89,7 +89,7 @@ int ServeHost(const sim::Scenario& scenario, std::uint64_t dies_at_call) {
         return sim::kRunFailed;
     }
     WriteMessage(to_parent, {{"ready", true}});
-    ServeMessagesUntil(parent.stopped());
+    ServeMessagesUntil(parent.Stopped());
     ServeMessagesFor(kSettleMs);
     served.End();
     std::vector<std::string> violations = host.CallViolations();

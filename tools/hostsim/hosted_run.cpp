@@ -27,7 +27,7 @@ std::wstring TypeLibraryPath() {
 class InstalledHost {
 public:
     std::optional<std::string> Install() {
-        if (FAILED(apartment_.status())) return StepFailed("CoInitializeEx", apartment_.status());
+        if (FAILED(apartment_.Status())) return StepFailed("CoInitializeEx", apartment_.Status());
         if (auto failure = library_.Register(TypeLibraryPath())) return failure;
         return class_name_.Register();
     }
@@ -40,7 +40,7 @@ private:
 
 std::optional<std::string> ProgramEnded(ProgramProcess& program, const RunSettings& settings,
                                         RunRecord& record) {
-    DialogDriver driver(program.id(), settings.driver, record);
+    DialogDriver driver(program.Id(), settings.driver, record);
     const bool ended = program.WaitServing(settings.timeout_seconds * 1000);
     driver.Stop();
     if (!ended) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "edition/editions.h"
 #include "runner/run_verdict.h"
 #include "runner/runner_main.h"
 #include "sim/simulated_host.h"
@@ -23,12 +24,12 @@ using tolvane::win32::Widen;
 
 constexpr char kName[] = "hostsim";
 
-std::wstring ProgramBeside(const std::string& edition) {
+std::wstring ProgramBeside(tolvane::edition::Edition edition) {
     std::wstring path(MAX_PATH, L'\0');
     const DWORD length = GetModuleFileNameW(nullptr, path.data(), MAX_PATH);
     path.resize(length);
     path.erase(path.find_last_of(L'\\') + 1);
-    return path + (edition == "german" ? L"Tolvane_ohne.exe" : L"Tolvane.exe");
+    return path + Widen(tolvane::edition::EntryOf(edition).program) + L".exe";
 }
 
 hostsim::RunSettings SettingsFor(const sim::RunnerOptions& options, const sim::Scenario& scenario) {

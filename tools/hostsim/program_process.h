@@ -19,7 +19,7 @@ public:
     explicit ProgramProcess(RunRecord& record) : watch_(record) {}
 
     std::optional<std::string> Start(const std::wstring& program);
-    DWORD id() const { return id_; }
+    DWORD Id() const { return id_; }
 
     // Serves this thread's messages until the program ends; false when it had to be ended
     // because it ran longer than `timeout_ms`.

@@ -22,7 +22,7 @@ std::string TypeCodeText(VARTYPE type) {
 // The elements of an array the host placed; zeros where the array does not show them.
 std::vector<double> ElementsOf(const automation::HostArray& placed) {
     if (const auto* simulated = dynamic_cast<const sim::SimulatedArray*>(&placed)) {
-        return simulated->values();
+        return simulated->Values();
     }
     return std::vector<double>(placed.size());
 }

@@ -29,12 +29,12 @@ public:
         std::string description;
     };
     // The first argument that could not be read: the call is refused.
-    const std::optional<Problem>& refusal() const { return refusal_; }
+    const std::optional<Problem>& Refusal() const { return refusal_; }
     // By-reference numbers for the host to write that arrived holding a value: the call goes
     // on, but a program that hands over fresh variables never sends one.
-    const std::vector<Problem>& unclean() const { return unclean_; }
+    const std::vector<Problem>& Unclean() const { return unclean_; }
 
-    const std::vector<automation::Value>& values() const { return values_; }
+    const std::vector<automation::Value>& Values() const { return values_; }
 
     // After the call: integers and arrays the host wrote go back into the caller's variants,
     // each array counted as held by the program until it destroys it.

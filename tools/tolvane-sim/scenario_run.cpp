@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "edition/edition_profile.h"
+#include "edition/editions.h"
 #include "host/host_link.h"
 #include "platform/console/answer_source.h"
 #include "platform/console/console_platform.h"
@@ -14,10 +15,6 @@
 namespace tolvane::tools {
 
 namespace {
-
-const edition::EditionProfile& ProfileOf(const std::string& edition) {
-    return edition == "german" ? edition::GermanProfile() : edition::EnglishProfile();
-}
 
 std::unique_ptr<platform::AnswerSource> AnswersFor(const sim::Scenario& scenario,
                                                    const Terminal& terminal) {
@@ -31,7 +28,7 @@ std::unique_ptr<platform::AnswerSource> AnswersFor(const sim::Scenario& scenario
 
 RunResult RunScenario(const sim::Scenario& scenario, const Terminal& terminal, std::ostream& output,
                       const RunHooks& hooks) {
-    const edition::EditionProfile& profile = ProfileOf(scenario.edition);
+    const edition::EditionProfile& profile = edition::EntryOf(scenario.edition).profile();
     sim::Transcript transcript;
     sim::SimulatedHost host(scenario.host, scenario.path, transcript);
     if (hooks.record_calls) host.RecordCalls();

@@ -105,7 +105,7 @@ TEST_P(WordingTest, DescriptionOrNumberShowsTheNumberOnlyWhereTheDescriptionIsEm
     EXPECT_EQ(wording().DescriptionOrNumber(ours), ours.description);
 }
 
-INSTANTIATE_TEST_SUITE_P(Editions, WordingTest, BothEditions(), EditionName());
+INSTANTIATE_TEST_SUITE_P(Editions, WordingTest, EveryEdition(), EditionName());
 
 TEST(Wording, AHostThatHasGoneIsNamed) {
     const std::int32_t gone[] = {failure_numbers::kServerUnavailable, failure_numbers::kCallFailed,

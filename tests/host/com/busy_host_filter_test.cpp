@@ -154,7 +154,7 @@ ComPtr<IMessageFilter> CurrentFilter() {
 // starts with a budget of its own.
 TEST(MessageFilterRegistration, HoldsOneBudgetForItsLifetimeAndRestoresThePreviousFilter) {
     const ApartmentGuard apartment;
-    ASSERT_TRUE(SUCCEEDED(apartment.status()));
+    ASSERT_TRUE(SUCCEEDED(apartment.Status()));
     const ComPtr<IMessageFilter> previous = BusyHostFilter::Create();
     ComPtr<IMessageFilter> none;
     ASSERT_EQ(CoRegisterMessageFilter(previous.Get(), &none), S_OK);
@@ -162,7 +162,7 @@ TEST(MessageFilterRegistration, HoldsOneBudgetForItsLifetimeAndRestoresThePrevio
         SCOPED_TRACE(run);
         {
             const MessageFilterRegistration registration;
-            ASSERT_EQ(registration.status(), S_OK);
+            ASSERT_EQ(registration.Status(), S_OK);
             const ComPtr<IMessageFilter> at_attach = CurrentFilter();
             ASSERT_TRUE(at_attach);
             EXPECT_NE(at_attach.Get(), previous.Get());

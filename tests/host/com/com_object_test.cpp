@@ -24,10 +24,10 @@ class ComObjectTest : public ::testing::Test {
 protected:
     void TearDown() override {
         object_.reset();
-        EXPECT_EQ(host_->references(), 1) << "a reference on the host object was left held";
+        EXPECT_EQ(host_->References(), 1) << "a reference on the host object was left held";
     }
 
-    automation::Object& object() { return *object_; }
+    automation::Object& Object() { return *object_; }
 
     ApartmentGuard apartment_;
     ComPtr<RecordingDispatch> host_ = RecordingDispatch::Create();
@@ -54,10 +54,10 @@ TEST_F(ComObjectTest, PassesArgumentsLastFirstWithTheirExactTypeCodes) {
     arguments.emplace_back(2.5);
     arguments.emplace_back("Dichte");
 
-    ASSERT_TRUE(object().Invoke(37, CallKind::Method, arguments));
+    ASSERT_TRUE(Object().Invoke(37, CallKind::Method, arguments));
 
-    ASSERT_EQ(host_->calls().size(), 1u);
-    const auto& call = host_->calls()[0];
+    ASSERT_EQ(host_->Calls().size(), 1u);
+    const auto& call = host_->Calls()[0];
     EXPECT_EQ(call.member, 37);
     EXPECT_EQ(call.types, (std::vector<VARTYPE>{VT_BSTR, VT_R8, VT_BYREF | VT_ARRAY | VT_R8,
                                                 VT_BYREF | VT_R8, VT_BYREF | VT_I4, VT_I2}));
@@ -77,9 +77,9 @@ TEST_F(ComObjectTest, CallKindChoosesTheDispatchFlags) {
         {CallKind::MethodOrPropertyGet, DISPATCH_METHOD | DISPATCH_PROPERTYGET},
     };
     for (const auto& c : cases) {
-        ASSERT_TRUE(object().Invoke(76, c.kind, {}));
-        EXPECT_EQ(host_->calls().back().flags, c.flags);
-        EXPECT_TRUE(host_->calls().back().types.empty());
+        ASSERT_TRUE(Object().Invoke(76, c.kind, {}));
+        EXPECT_EQ(host_->Calls().back().flags, c.flags);
+        EXPECT_TRUE(host_->Calls().back().types.empty());
     }
 }
 
@@ -101,7 +101,7 @@ TEST_F(ComObjectTest, HandsBackByReferenceResultsOnSuccessAndOnFailure) {
         arguments.emplace_back(&density);
         arguments.emplace_back(&array);
 
-        const auto result = object().Invoke(37, CallKind::Method, arguments);
+        const auto result = Object().Invoke(37, CallKind::Method, arguments);
 
         EXPECT_EQ(result.ok(), outcome == S_OK);
         EXPECT_EQ(integer, 42);
@@ -115,7 +115,7 @@ TEST_F(ComObjectTest, AnArraySlotTheHostLeavesEmptyStaysEmpty) {
     DoubleArraySlot array;
     std::vector<Value> arguments;
     arguments.emplace_back(&array);
-    ASSERT_TRUE(object().Invoke(36, CallKind::Method, arguments));
+    ASSERT_TRUE(Object().Invoke(36, CallKind::Method, arguments));
     EXPECT_FALSE(array);
 }
 
@@ -168,7 +168,7 @@ TEST_F(ComObjectTest, FailuresCarryTheHostsNumberAndDescription) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         host_->answer = c.answer;
-        const auto result = object().Invoke(36, CallKind::MethodOrPropertyGet, {});
+        const auto result = Object().Invoke(36, CallKind::MethodOrPropertyGet, {});
         ASSERT_FALSE(result);
         EXPECT_EQ(result.failure().number, c.number);
         EXPECT_EQ(result.failure().description, c.description);
@@ -179,10 +179,10 @@ TEST_F(ComObjectTest, FailuresCarryTheHostsNumberAndDescription) {
 TEST_F(ComObjectTest, AnObjectIsNeverPassedByValue) {
     std::vector<Value> arguments;
     arguments.emplace_back(ObjectRef());
-    const auto result = object().Invoke(36, CallKind::Method, arguments);
+    const auto result = Object().Invoke(36, CallKind::Method, arguments);
     ASSERT_FALSE(result);
     EXPECT_EQ(result.failure().number, automation::failure_numbers::kTypeMismatch);
-    EXPECT_TRUE(host_->calls().empty());
+    EXPECT_TRUE(host_->Calls().empty());
 }
 
 // Sets the result VARIANT as the host would.
@@ -272,7 +272,7 @@ TEST_F(ComObjectTest, ResultsBecomeTheCoresValues) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         host_->answer = Returning(c.fill);
-        const auto result = object().Invoke(0, CallKind::PropertyGet, {});
+        const auto result = Object().Invoke(0, CallKind::PropertyGet, {});
         ASSERT_TRUE(result);
         c.check(result.value());
     }
@@ -299,31 +299,31 @@ TEST_F(ComObjectTest, AnObjectResultIsCalledThroughAndReleased) {
             child->AddRef();
         });
         {
-            auto result = object().Invoke(16390, CallKind::MethodOrPropertyGet, {});
+            auto result = Object().Invoke(16390, CallKind::MethodOrPropertyGet, {});
             ASSERT_TRUE(result);
             const ObjectRef& list = result.value().as<ObjectRef>();
             ASSERT_TRUE(list);
-            EXPECT_EQ(child->references(), 2) << "the test's and the result's";
-            EXPECT_EQ(child->asked_interfaces(), c.asked);
+            EXPECT_EQ(child->References(), 2) << "the test's and the result's";
+            EXPECT_EQ(child->AskedInterfaces(), c.asked);
             ASSERT_TRUE(list->Invoke(3, CallKind::MethodOrPropertyGet, {}));
-            EXPECT_EQ(child->calls().size(), 1u);
+            EXPECT_EQ(child->Calls().size(), 1u);
         }
-        EXPECT_EQ(child->references(), 1);
+        EXPECT_EQ(child->References(), 1);
     }
 }
 
 TEST_F(ComObjectTest, MemberIdsAreAskedForByTheirUnicodeName) {
     host_->names[L"GetUserPhysicalProperties"] = 12;
-    const auto found = object().MemberId("GetUserPhysicalProperties");
+    const auto found = Object().MemberId("GetUserPhysicalProperties");
     ASSERT_TRUE(found);
     EXPECT_EQ(found.value(), 12);
 
-    const auto missing = object().MemberId(
+    const auto missing = Object().MemberId(
         "Gr\xC3\xB6\xC3\x9F"
         "e");
     ASSERT_FALSE(missing);
     EXPECT_EQ(missing.failure().number, automation::failure_numbers::kUnknownName);
-    EXPECT_EQ(host_->asked_names().back(), L"Größe");
+    EXPECT_EQ(host_->AskedNames().back(), L"Größe");
 }
 
 // An object answers a name with the same id every time: each reference asks once per name.
@@ -331,13 +331,13 @@ TEST_F(ComObjectTest, EachReferenceAsksForANamesIdOnce) {
     host_->names[L"Models"] = 3;
     host_->names[L"Name"] = 2;
     for (const char* name : {"Models", "Name", "Models", "Models"}) {
-        ASSERT_TRUE(object().MemberId(name)) << name;
+        ASSERT_TRUE(Object().MemberId(name)) << name;
     }
-    EXPECT_EQ(host_->asked_names(), (std::vector<std::wstring>{L"Models", L"Name"}));
+    EXPECT_EQ(host_->AskedNames(), (std::vector<std::wstring>{L"Models", L"Name"}));
 
-    EXPECT_FALSE(object().MemberId("Type"));
-    EXPECT_FALSE(object().MemberId("Type"));
-    EXPECT_EQ(host_->asked_names().size(), 4u) << "a name the object does not know is asked anew";
+    EXPECT_FALSE(Object().MemberId("Type"));
+    EXPECT_FALSE(Object().MemberId("Type"));
+    EXPECT_EQ(host_->AskedNames().size(), 4u) << "a name the object does not know is asked anew";
 }
 
 TEST_F(ComObjectTest, InterfaceQueriesUseTheGuidOfTheInterfaceId) {
@@ -346,14 +346,14 @@ TEST_F(ComObjectTest, InterfaceQueriesUseTheGuidOfTheInterfaceId) {
     host_->extra_interface = {
         0x600251C5, 0xE2F4, 0x11D2, {0xBE, 0xD3, 0x08, 0x00, 0x36, 0xB4, 0xD5, 0x02}};
     {
-        const auto typed = object().QueryInterface(occurrence);
+        const auto typed = Object().QueryInterface(occurrence);
         ASSERT_TRUE(typed);
         EXPECT_TRUE(typed.value());
     }
 
     automation::InterfaceId other = occurrence;
     other.data4[7] = 0x03;
-    const auto refused = object().QueryInterface(other);
+    const auto refused = Object().QueryInterface(other);
     ASSERT_FALSE(refused);
     EXPECT_EQ(refused.failure().number, automation::failure_numbers::kNoInterface);
 }
@@ -368,15 +368,15 @@ TEST_F(ComObjectTest, ATypedReferenceCallsThroughTheInterfaceAskedFor) {
     host_->extra_interface_dispatch = occurrence_interface;
     occurrence_interface->owner = host_.Get();
     {
-        const auto typed = object().QueryInterface(occurrence);
+        const auto typed = Object().QueryInterface(occurrence);
         ASSERT_TRUE(typed);
         ASSERT_TRUE(typed.value()->Invoke(38, CallKind::PropertyGet, {}));
     }
-    EXPECT_TRUE(host_->calls().empty());
-    ASSERT_EQ(occurrence_interface->calls().size(), 1u);
-    EXPECT_EQ(occurrence_interface->calls()[0].member, 38);
+    EXPECT_TRUE(host_->Calls().empty());
+    ASSERT_EQ(occurrence_interface->Calls().size(), 1u);
+    EXPECT_EQ(occurrence_interface->Calls()[0].member, 38);
     host_->extra_interface_dispatch.Reset();
-    EXPECT_EQ(occurrence_interface->references(), 1);
+    EXPECT_EQ(occurrence_interface->References(), 1);
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ protected:
     }
     void TearDown() override {
         object_.reset();
-        EXPECT_EQ(host_->references(), 1) << "a reference on the host object was left held";
+        EXPECT_EQ(host_->References(), 1) << "a reference on the host object was left held";
     }
 
     ApartmentGuard apartment_;
@@ -92,11 +92,11 @@ TEST_F(HostLinkOverComTest, EveryHostOperationArrivesAsMethodOrPropertyGet) {
     };
     for (const auto& [name, operation] : operations) {
         SCOPED_TRACE(name);
-        const std::size_t before = host_->calls().size();
+        const std::size_t before = host_->Calls().size();
         operation(link_, object_);
-        ASSERT_GT(host_->calls().size(), before);
-        for (std::size_t at = before; at < host_->calls().size(); ++at) {
-            EXPECT_EQ(host_->calls()[at].flags, DISPATCH_METHOD | DISPATCH_PROPERTYGET);
+        ASSERT_GT(host_->Calls().size(), before);
+        for (std::size_t at = before; at < host_->Calls().size(); ++at) {
+            EXPECT_EQ(host_->Calls()[at].flags, DISPATCH_METHOD | DISPATCH_PROPERTYGET);
         }
     }
 }
@@ -148,7 +148,7 @@ TEST_F(HostLinkOverComTest, ADiscardedResultOfAnyTypeIsNoFailure) {
             Outputs outputs;
             const automation::Status status = call(link_, object_, outputs);
             EXPECT_TRUE(status.ok()) << status.failure().description;
-            EXPECT_EQ(returned->references(), 1);
+            EXPECT_EQ(returned->References(), 1);
         }
     }
 }

@@ -39,11 +39,11 @@ public:
     // IDispatch, it answers with the object's own, as COM's identity rules require.
     IDispatch* owner = nullptr;
 
-    const std::vector<RecordedCall>& calls() const { return calls_; }
-    const std::vector<std::wstring>& asked_names() const { return asked_names_; }
+    const std::vector<RecordedCall>& Calls() const { return calls_; }
+    const std::vector<std::wstring>& AskedNames() const { return asked_names_; }
     // Every interface asked for, in order, IUnknown and IDispatch included.
-    const std::vector<IID>& asked_interfaces() const { return asked_interfaces_; }
-    LONG references() const { return references_; }
+    const std::vector<IID>& AskedInterfaces() const { return asked_interfaces_; }
+    LONG References() const { return references_; }
 
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override;
     ULONG STDMETHODCALLTYPE AddRef() override;

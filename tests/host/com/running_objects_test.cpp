@@ -27,7 +27,7 @@ public:
                                   sizeof kClassId);
     }
     ~RegisteredClassName() { RegDeleteTreeW(HKEY_CLASSES_ROOT, kClassName); }
-    LSTATUS status() const { return status_; }
+    LSTATUS Status() const { return status_; }
 
 private:
     LSTATUS status_;
@@ -44,7 +44,7 @@ TEST(ComRunningObjects, AnUnknownClassNameIsNotRunning) {
 TEST(ComRunningObjects, FindsTheActiveObjectOnlyWhileItIsRegistered) {
     const ApartmentGuard apartment;
     const RegisteredClassName class_name;
-    ASSERT_EQ(class_name.status(), ERROR_SUCCESS);
+    ASSERT_EQ(class_name.Status(), ERROR_SUCCESS);
     const auto host = testing::RecordingDispatch::Create();
     ComRunningObjects running;
 
@@ -55,14 +55,14 @@ TEST(ComRunningObjects, FindsTheActiveObjectOnlyWhileItIsRegistered) {
         ASSERT_TRUE(found);
         ASSERT_TRUE(found.value());
         ASSERT_TRUE(found.value()->Invoke(76, CallKind::PropertyGet, {}));
-        EXPECT_EQ(host->calls().size(), 1u);
+        EXPECT_EQ(host->Calls().size(), 1u);
     }
     RevokeActiveObject(cookie, nullptr);
 
     const auto gone = running.Find("Tolvane.ComTests.Host");
     ASSERT_FALSE(gone);
     EXPECT_EQ(gone.failure().number, failure_numbers::kNotRunning);
-    EXPECT_EQ(host->references(), 1);
+    EXPECT_EQ(host->References(), 1);
 }
 
 }  // namespace

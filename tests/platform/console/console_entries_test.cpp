@@ -18,21 +18,21 @@ using nlohmann::json;
 using tolvane::entries::NumberEntry;
 
 struct Edition {
-    const char* name;
+    tolvane::edition::Edition edition;
     const char* locale;
     const char* title;
     bool scales;  // lb/in³ to kg/m³
 };
 
 constexpr Edition kEditions[] = {
-    {"english", "en-US", "Tolvane", true},
-    {"german", "de-DE", "Tolvane_ohne", false},
+    {tolvane::edition::Edition::English, "en-US", "Tolvane", true},
+    {tolvane::edition::Edition::German, "de-DE", "Tolvane_ohne", false},
 };
 
 tolvane::sim::Scenario OnePart(const Edition& edition) {
     tolvane::sim::Scenario scenario;
     scenario.path = std::string(edition.locale) + " entries";
-    scenario.edition = edition.name;
+    scenario.edition = edition.edition;
     scenario.locale = edition.locale;
     scenario.host = {{"active", "Top.asm"},
                      {"documents",

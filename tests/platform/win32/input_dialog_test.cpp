@@ -46,7 +46,7 @@ TEST(InputDialog, ShowsCaptionAndPromptWithTheFocusInTheEmptyEntry) {
 
     ASSERT_TRUE(platform.AskText(kPrompt, kCaption));
 
-    ASSERT_TRUE(driver.acted());
+    ASSERT_TRUE(driver.Acted());
     EXPECT_EQ(caption, kWideCaption);
     EXPECT_EQ(prompt, L"Bitte Dichte in kg/m³ eingeben Grundplatte.par");
     EXPECT_EQ(entry, L"");
@@ -98,7 +98,7 @@ TEST(InputDialog, LabelsItsButtonsInTheEditionsLanguage) {
             Click(dialog, IDCANCEL);
         });
         ASSERT_TRUE(platform.AskText(kPrompt, c.caption));
-        ASSERT_TRUE(driver.acted()) << c.caption;
+        ASSERT_TRUE(driver.Acted()) << c.caption;
         EXPECT_EQ(ok, c.ok);
         EXPECT_EQ(cancel, c.cancel);
     }
@@ -186,7 +186,7 @@ TEST(InputDialog, GrowsToShowTheWholePromptOfTheLongestNames) {
             Click(dialog, IDCANCEL);
         });
         ASSERT_TRUE(platform.AskText(c.prompt, c.caption));
-        ASSERT_TRUE(driver.acted()) << c.prompt;
+        ASSERT_TRUE(driver.Acted()) << c.prompt;
 
         EXPECT_EQ(win32::Narrow(shown), c.prompt);
         EXPECT_TRUE(Holds(text_area, needed))
@@ -215,7 +215,7 @@ TEST(InputDialog, ComesToTheForegroundWithoutStayingOnTop) {
     });
     ASSERT_TRUE(
         platform.AskText("Please enter a density value for Bolt.par", "Physical Properties"));
-    ASSERT_TRUE(driver.acted());
+    ASSERT_TRUE(driver.Acted());
     EXPECT_EQ(extended_style & WS_EX_TOPMOST, 0);
     EXPECT_TRUE(in_front);
 }

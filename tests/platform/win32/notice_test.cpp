@@ -42,7 +42,7 @@ TEST(Notice, ShowsTextAndCaptionExactlyInTheForegroundAndClosesWithOk) {
             PostMessageW(GetDlgItem(box, IDOK), BM_CLICK, 0, 0);
         });
         EXPECT_TRUE(platform.ShowNotice(c.text, c.kind, c.caption));
-        ASSERT_TRUE(driver.acted()) << c.caption;
+        ASSERT_TRUE(driver.Acted()) << c.caption;
         EXPECT_EQ(text, c.wide_text);
         EXPECT_EQ(extended_style & WS_EX_TOPMOST, 0) << c.caption;
         EXPECT_TRUE(in_front) << c.caption;

@@ -102,7 +102,7 @@ std::string Observed(const DeclaredMember& member, WORD flags,
         Ran(runs[0], default_member_calls.empty() ? nullptr : &default_member_calls[0]);
     if (runs.size() > 1 || default_member_calls.size() > 1) text += " more than once";
     if (FAILED(status)) text += ", failed " + Hex(status);
-    for (const RecordedCall& call : result->calls()) {
+    for (const RecordedCall& call : result->Calls()) {
         if (call.member != DISPID_VALUE) text += ", result's member " + std::to_string(call.member);
     }
     return text;

@@ -68,7 +68,7 @@ int Floor() {
     char figures[160];
     std::snprintf(figures, sizeof figures,
                   "{\"steps\": %zu, \"failures\": %u, \"trivial_round_trip_seconds\": %.9f}\n",
-                  steps.size(), replay.failures(), trivial);
+                  steps.size(), replay.Failures(), trivial);
     output << figures;
     return output ? 0 : 2;
 }

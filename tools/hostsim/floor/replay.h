@@ -23,7 +23,7 @@ public:
     void ReleaseAll() { objects_.clear(); }
 
     // Calls that failed, or that named an object the replay does not hold.
-    unsigned failures() const { return failures_; }
+    unsigned Failures() const { return failures_; }
 
 private:
     void Take(const Step& step);
