@@ -5,7 +5,11 @@
 #include "sim/field_reader.h"
 #include "sim/host_model.h"
 
-namespace tolvane::sim {
+namespace tolvane::runner {
+
+using sim::CountCall;
+using sim::FieldReader;
+using sim::Quoted;
 
 namespace {
 
@@ -76,4 +80,4 @@ std::vector<PlatformFault> ReadPlatformFaults(const nlohmann::json& platform,
     return PlatformReader(source).Read(platform);
 }
 
-}  // namespace tolvane::sim
+}  // namespace tolvane::runner

@@ -12,7 +12,7 @@
 #include "host/automation/failure.h"
 #include "sim/fault_plan.h"
 
-namespace tolvane::sim {
+namespace tolvane::runner {
 
 enum class PlatformOperation { ShowNotice, AskText };
 
@@ -20,7 +20,7 @@ const char* PlatformOperationName(PlatformOperation operation);
 
 struct PlatformFault {
     PlatformOperation operation = PlatformOperation::ShowNotice;
-    CallWindow window;
+    sim::CallWindow window;
     automation::Failure failure;
 };
 
@@ -40,4 +40,4 @@ private:
 std::vector<PlatformFault> ReadPlatformFaults(const nlohmann::json& platform,
                                               const std::string& source);
 
-}  // namespace tolvane::sim
+}  // namespace tolvane::runner

@@ -2,7 +2,7 @@
 
 #include "runner/transcript_check.h"
 
-namespace tolvane::sim {
+namespace tolvane::runner {
 
 ExitStatus Verdict(const std::string& runner_name, const Scenario& scenario,
                    const nlohmann::json& events, std::size_t held_references,
@@ -28,4 +28,4 @@ ExitStatus Verdict(const std::string& runner_name, const Scenario& scenario,
     return status;
 }
 
-}  // namespace tolvane::sim
+}  // namespace tolvane::runner

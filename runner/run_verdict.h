@@ -9,7 +9,7 @@
 
 #include "runner/scenario.h"
 
-namespace tolvane::sim {
+namespace tolvane::runner {
 
 enum ExitStatus {
     kPassed = 0,
@@ -28,4 +28,4 @@ ExitStatus Verdict(const std::string& runner_name, const Scenario& scenario,
                    const std::vector<std::string>& violations, bool check,
                    std::ostream& diagnostics);
 
-}  // namespace tolvane::sim
+}  // namespace tolvane::runner

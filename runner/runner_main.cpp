@@ -7,7 +7,9 @@
 
 #include "runner/run_verdict.h"
 
-namespace tolvane::sim {
+namespace tolvane::runner {
+
+using sim::ScenarioError;
 
 Scenario ScenarioToRun(const RunnerOptions& options) {
     Scenario scenario = LoadScenario(options.scenario_path);
@@ -55,4 +57,4 @@ int RunnerMain(const Runner& runner, const std::vector<std::string>& arguments) 
     return kUnusable;
 }
 
-}  // namespace tolvane::sim
+}  // namespace tolvane::runner

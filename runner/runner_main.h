@@ -9,7 +9,7 @@
 #include "runner/runner_options.h"
 #include "runner/scenario.h"
 
-namespace tolvane::sim {
+namespace tolvane::runner {
 
 struct Runner {
     const char* name;  // starts every diagnostic line
@@ -32,4 +32,4 @@ Scenario ScenarioToRun(const RunnerOptions& options);
 // Pretty-printed UTF-8 JSON; `path` is UTF-8 too. Throws ScenarioError when it cannot be written.
 void WriteTranscript(const std::string& path, const nlohmann::json& events);
 
-}  // namespace tolvane::sim
+}  // namespace tolvane::runner

@@ -4,7 +4,10 @@
 
 #include "sim/declaration_choices.h"
 
-namespace tolvane::sim {
+namespace tolvane::runner {
+
+using sim::Choose;
+using sim::DeclarationChoices;
 
 namespace {
 
@@ -110,4 +113,4 @@ RunnerOptions ParseRunnerOptions(const std::vector<std::string>& arguments,
     return options;
 }
 
-}  // namespace tolvane::sim
+}  // namespace tolvane::runner

@@ -11,7 +11,7 @@
 
 #include "edition/editions.h"
 
-namespace tolvane::sim {
+namespace tolvane::runner {
 
 // A command line that cannot be used; what() says why.
 class UsageError : public std::runtime_error {
@@ -47,4 +47,4 @@ struct RunnerOptions {
 RunnerOptions ParseRunnerOptions(const std::vector<std::string>& arguments,
                                  const std::vector<ValueOption>& own_options = {});
 
-}  // namespace tolvane::sim
+}  // namespace tolvane::runner

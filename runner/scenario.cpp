@@ -7,7 +7,10 @@
 
 #include "sim/host_model.h"
 
-namespace tolvane::sim {
+namespace tolvane::runner {
+
+using sim::Quoted;
+using sim::ScenarioError;
 
 using nlohmann::json;
 
@@ -188,4 +191,4 @@ Scenario ReadScenario(std::istream& input, const std::string& path) {
     return scenario;
 }
 
-}  // namespace tolvane::sim
+}  // namespace tolvane::runner

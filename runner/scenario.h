@@ -12,7 +12,7 @@
 #include "runner/platform_faults.h"
 #include "sim/scenario_error.h"
 
-namespace tolvane::sim {
+namespace tolvane::runner {
 
 struct Scenario {
     std::string path;
@@ -29,4 +29,4 @@ Scenario LoadScenario(const std::string& path);
 // The same for a scenario's text from elsewhere; `path` names it in every fault.
 Scenario ReadScenario(std::istream& input, const std::string& path);
 
-}  // namespace tolvane::sim
+}  // namespace tolvane::runner

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace tolvane::sim {
+namespace tolvane::runner {
 
 using nlohmann::json;
 
@@ -56,4 +56,4 @@ std::optional<std::string> FirstDifference(const json& expected, const json& got
            " expected): expected " + expected_event + ", got " + got_event;
 }
 
-}  // namespace tolvane::sim
+}  // namespace tolvane::runner

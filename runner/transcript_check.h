@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-namespace tolvane::sim {
+namespace tolvane::runner {
 
 // Nothing when both lists hold the same events in the same order (numbers compared by value,
 // doubles within their last bits);
@@ -15,4 +15,4 @@ namespace tolvane::sim {
 std::optional<std::string> FirstDifference(const nlohmann::json& expected,
                                            const nlohmann::json& got);
 
-}  // namespace tolvane::sim
+}  // namespace tolvane::runner

@@ -17,6 +17,7 @@
 
 namespace {
 
+namespace runner = tolvane::runner;
 namespace sim = tolvane::sim;
 using tolvane::tools::CallBudget;
 
@@ -24,7 +25,7 @@ using tolvane::tools::CallBudget;
 // (between 1000 and 1500), yet few enough for thousands of runs a second.
 constexpr std::size_t kCalls = 5000;
 
-void Run(const sim::Scenario& scenario) {
+void Run(const runner::Scenario& scenario) {
     std::istringstream no_typing;  // without answers, every prompt is cancelled
     std::ostream discarded(nullptr);
     std::optional<CallBudget> budget;
@@ -33,8 +34,8 @@ void Run(const sim::Scenario& scenario) {
         {[&](tolvane::automation::RunningObjects& host) -> tolvane::automation::RunningObjects& {
             return budget.emplace(host, kCalls);
         }});
-    sim::Verdict("fuzz", scenario, result.events, result.held_references, result.call_violations,
-                 /*check=*/true, discarded);
+    runner::Verdict("fuzz", scenario, result.events, result.held_references, result.call_violations,
+                    /*check=*/true, discarded);
 }
 
 }  // namespace
@@ -42,7 +43,7 @@ void Run(const sim::Scenario& scenario) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::istringstream file(std::string(reinterpret_cast<const char*>(data), size));
     try {
-        Run(sim::ReadScenario(file, "fuzzed.json"));
+        Run(runner::ReadScenario(file, "fuzzed.json"));
     } catch (const sim::ScenarioError& error) {
         const std::string fault = error.what();
         if (fault.find_first_of("\r\n") != std::string::npos) {

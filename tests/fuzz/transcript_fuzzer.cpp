@@ -17,7 +17,7 @@
 namespace {
 
 using nlohmann::json;
-using tolvane::sim::FirstDifference;
+using tolvane::runner::FirstDifference;
 
 [[noreturn]] void Finding(const std::string& what) {
     std::fprintf(stderr, "%s\n", what.c_str());

@@ -9,8 +9,8 @@
 namespace {
 
 using nlohmann::json;
-using tolvane::sim::ExitStatus;
-using tolvane::sim::Verdict;
+using tolvane::runner::ExitStatus;
+using tolvane::runner::Verdict;
 
 const json kComplete = {
     {"notice",
@@ -24,7 +24,7 @@ struct RunLeft {
 };
 
 TEST(Verdict, ReportsEveryFaultAndGivesTheGravestStatus) {
-    tolvane::sim::Scenario scenario;
+    tolvane::runner::Scenario scenario;
     scenario.path = "s.json";
     scenario.expect = json::array({kComplete});
     const RunLeft matching{json::array({kComplete}), 0, {}};
@@ -39,11 +39,11 @@ TEST(Verdict, ReportsEveryFaultAndGivesTheGravestStatus) {
         int lines;
     };
     const Case cases[] = {
-        {matching, true, tolvane::sim::kPassed, 0},
-        {differing, false, tolvane::sim::kPassed, 0},
-        {differing, true, tolvane::sim::kMismatch, 1},
-        {holding, true, tolvane::sim::kReferencesHeld, 2},
-        {violating, true, tolvane::sim::kCallViolations, 3},
+        {matching, true, tolvane::runner::kPassed, 0},
+        {differing, false, tolvane::runner::kPassed, 0},
+        {differing, true, tolvane::runner::kMismatch, 1},
+        {holding, true, tolvane::runner::kReferencesHeld, 2},
+        {violating, true, tolvane::runner::kCallViolations, 3},
     };
     for (const Case& c : cases) {
         std::ostringstream diagnostics;

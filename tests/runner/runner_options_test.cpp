@@ -5,9 +5,9 @@
 
 namespace {
 
-using tolvane::sim::ParseRunnerOptions;
-using tolvane::sim::UsageError;
-using tolvane::sim::ValueOption;
+using tolvane::runner::ParseRunnerOptions;
+using tolvane::runner::UsageError;
+using tolvane::runner::ValueOption;
 
 void RefuseZero(const std::string& value) {
     if (value == "0") throw UsageError("--count must not be 0");

@@ -10,9 +10,9 @@
 namespace {
 
 using tolvane::edition::Edition;
-using tolvane::sim::LoadScenario;
+using tolvane::runner::LoadScenario;
+using tolvane::runner::ScenarioToRun;
 using tolvane::sim::ScenarioError;
-using tolvane::sim::ScenarioToRun;
 
 std::string Written(const std::string& name, const std::string& content) {
     const std::string path = testing::TempDir() + name;
@@ -60,13 +60,13 @@ TEST(LoadScenario, ReadsEveryField) {
     EXPECT_EQ(scenario.expect->size(), 3u);
     ASSERT_EQ(scenario.platform_faults.size(), 2u);
     const auto& prompt_fault = scenario.platform_faults[0];
-    EXPECT_EQ(prompt_fault.operation, tolvane::sim::PlatformOperation::AskText);
+    EXPECT_EQ(prompt_fault.operation, tolvane::runner::PlatformOperation::AskText);
     EXPECT_EQ(prompt_fault.window.skip, 1);
     EXPECT_EQ(prompt_fault.window.times, 2);
     EXPECT_EQ(prompt_fault.failure.number, static_cast<std::int32_t>(0x8007000E));
     EXPECT_EQ(prompt_fault.failure.description, "No memory.");
     const auto& notice_fault = scenario.platform_faults[1];
-    EXPECT_EQ(notice_fault.operation, tolvane::sim::PlatformOperation::ShowNotice);
+    EXPECT_EQ(notice_fault.operation, tolvane::runner::PlatformOperation::ShowNotice);
     EXPECT_EQ(notice_fault.window.skip, 0);
     EXPECT_EQ(notice_fault.window.times, std::nullopt);
     EXPECT_EQ(notice_fault.failure.number, -1);
@@ -140,7 +140,7 @@ TEST(LoadScenario, ReportsAMissingFile) {
 }
 
 TEST(ScenarioToRun, TakesTheCommandLinesEditionAndNeedsExpectForACheck) {
-    tolvane::sim::RunnerOptions options;
+    tolvane::runner::RunnerOptions options;
     options.scenario_path = Written("unchecked.json", R"({"edition": "german", "host": {}})");
     options.edition = Edition::English;
     EXPECT_EQ(ScenarioToRun(options).edition, Edition::English);
@@ -155,7 +155,7 @@ TEST(ScenarioToRun, TakesTheCommandLinesEditionAndNeedsExpectForACheck) {
 }
 
 TEST(ScenarioToRun, TakesTheCommandLinesDeclarationsOverTheScenarios) {
-    tolvane::sim::RunnerOptions options;
+    tolvane::runner::RunnerOptions options;
     options.declarations = {{"Models", "collection"}};
     options.scenario_path =
         Written("declared.json",

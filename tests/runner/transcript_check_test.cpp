@@ -8,7 +8,7 @@
 namespace {
 
 using nlohmann::json;
-using tolvane::sim::FirstDifference;
+using tolvane::runner::FirstDifference;
 
 const json kPrompt = {{"prompt", {{"caption", "c"}, {"text", "t"}, {"answer", "1"}}}};
 const json kCompute = {{"compute", {{"document", "Bolt.par"}, {"density", 27680}}}};

@@ -27,10 +27,10 @@ nlohmann::json HostFault(const CallSite& site, std::int64_t skip, std::optional<
     return fault;
 }
 
-nlohmann::json PlatformFault(sim::PlatformOperation operation, std::int64_t skip,
+nlohmann::json PlatformFault(runner::PlatformOperation operation, std::int64_t skip,
                              const Effect& effect) {
     nlohmann::json fault = {
-        {"operation", sim::PlatformOperationName(operation)}, {"skip", skip}, {"times", 1}};
+        {"operation", runner::PlatformOperationName(operation)}, {"skip", skip}, {"times", 1}};
     fault.update(effect.field);
     return fault;
 }

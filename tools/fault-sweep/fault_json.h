@@ -30,7 +30,7 @@ struct CallSite {
 // A host fault that lets `skip` calls at the site pass, then catches `times` (nothing: all).
 nlohmann::json HostFault(const CallSite& site, std::int64_t skip, std::optional<std::int64_t> times,
                          const Effect& effect);
-nlohmann::json PlatformFault(sim::PlatformOperation operation, std::int64_t skip,
+nlohmann::json PlatformFault(runner::PlatformOperation operation, std::int64_t skip,
                              const Effect& effect);
 
 }  // namespace tolvane::sweep

@@ -24,7 +24,7 @@ namespace sweep = tolvane::sweep;
 
 // A scenario file as a run of the sweep, judged as the sweep judges its own runs.
 sweep::SweepRun FromFile(const std::string& path) {
-    const tolvane::sim::Scenario scenario = tolvane::sim::LoadScenario(path);  // or refused
+    const tolvane::runner::Scenario scenario = tolvane::runner::LoadScenario(path);  // or refused
     std::ifstream file(path, std::ios::binary);
     const std::size_t faults = scenario.platform_faults.size() +
                                scenario.host.value("faults", nlohmann::json::array()).size();

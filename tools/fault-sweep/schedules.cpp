@@ -49,8 +49,8 @@ void CallPool::Add(const tools::RunResult& clean) {
     prompts_ = std::max(prompts_, prompts);
 }
 
-std::int64_t CallPool::Calls(sim::PlatformOperation operation) const {
-    return operation == sim::PlatformOperation::ShowNotice ? notices_ : prompts_;
+std::int64_t CallPool::Calls(runner::PlatformOperation operation) const {
+    return operation == runner::PlatformOperation::ShowNotice ? notices_ : prompts_;
 }
 
 SweepRun Schedule(std::uint64_t seed, const CallPool& pool) {
@@ -83,13 +83,13 @@ SweepRun Schedule(std::uint64_t seed, const CallPool& pool) {
     }
     nlohmann::json platform_faults = nlohmann::json::array();
     if (draw.Below(4) == 0) {
-        const auto operation =
-            draw.Below(2) ? sim::PlatformOperation::AskText : sim::PlatformOperation::ShowNotice;
+        const auto operation = draw.Below(2) ? runner::PlatformOperation::AskText
+                                             : runner::PlatformOperation::ShowNotice;
         const std::int64_t calls = std::max<std::int64_t>(pool.Calls(operation), 1);
         const auto skip = static_cast<std::int64_t>(draw.Below(static_cast<std::size_t>(calls)));
         const Effect& effect = draw.Of(PlatformEffects());
         platform_faults.push_back(PlatformFault(operation, skip, effect));
-        faults_named += "; " + std::string(sim::PlatformOperationName(operation)) + " call " +
+        faults_named += "; " + std::string(runner::PlatformOperationName(operation)) + " call " +
                         std::to_string(skip + 1) + " " + effect.name;
     }
     const std::string name =

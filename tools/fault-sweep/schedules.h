@@ -18,7 +18,7 @@ public:
 
     std::size_t size() const { return sites_.size(); }
     const std::pair<CallSite, std::int64_t>& Site(std::size_t i) const { return sites_[i]; }
-    std::int64_t Calls(sim::PlatformOperation operation) const;
+    std::int64_t Calls(runner::PlatformOperation operation) const;
 
 private:
     std::map<CallSite, std::int64_t> counts_;

@@ -10,9 +10,9 @@ namespace {
 
 std::string Ordinal(std::int64_t skip) { return "call " + std::to_string(skip + 1); }
 
-void PlatformCalls(const Config& config, sim::PlatformOperation operation, std::int64_t calls,
+void PlatformCalls(const Config& config, runner::PlatformOperation operation, std::int64_t calls,
                    const std::function<void(const SweepRun&)>& play) {
-    const std::string site = sim::PlatformOperationName(operation);
+    const std::string site = runner::PlatformOperationName(operation);
     for (std::int64_t skip = 0; skip < calls; ++skip) {
         for (const Effect& effect : PlatformEffects()) {
             const std::string name =
@@ -49,8 +49,9 @@ void ForEachSingleFault(const Config& config, const tools::RunResult& clean,
                   1});
         }
     }
-    PlatformCalls(config, sim::PlatformOperation::ShowNotice, Count(clean.events, "notice"), play);
-    PlatformCalls(config, sim::PlatformOperation::AskText, Count(clean.events, "prompt"), play);
+    PlatformCalls(config, runner::PlatformOperation::ShowNotice, Count(clean.events, "notice"),
+                  play);
+    PlatformCalls(config, runner::PlatformOperation::AskText, Count(clean.events, "prompt"), play);
 }
 
 }  // namespace tolvane::sweep

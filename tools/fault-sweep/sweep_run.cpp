@@ -15,7 +15,7 @@ Played Play(const SweepRun& run) {
     Played played;
     try {
         std::istringstream file(run.scenario.dump());
-        const sim::Scenario scenario = sim::ReadScenario(file, run.name);
+        const runner::Scenario scenario = runner::ReadScenario(file, run.name);
         std::istringstream no_typing;
         std::ostream discarded(nullptr);
         std::optional<tools::CallBudget> budget;

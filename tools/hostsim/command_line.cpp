@@ -23,9 +23,9 @@ std::uint64_t Number(const char* option, const std::string& text, std::uint64_t 
         used = 0;
     }
     if (text.empty() || text[0] == '-' || used != text.size() || number < least || number > most) {
-        throw sim::UsageError(std::string(option) + " takes a number from " +
-                              std::to_string(least) + " to " + std::to_string(most) + ", not \"" +
-                              text + "\"");
+        throw runner::UsageError(std::string(option) + " takes a number from " +
+                                 std::to_string(least) + " to " + std::to_string(most) +
+                                 ", not \"" + text + "\"");
     }
     return number;
 }
@@ -49,7 +49,7 @@ void Check(const std::string& text) {
     Read(text);
 }
 
-std::uint64_t Given(const sim::RunnerOptions& options, const char* option,
+std::uint64_t Given(const runner::RunnerOptions& options, const char* option,
                     std::uint64_t (*read)(const std::string&)) {
     const auto given = options.OwnValue(option);
     return given ? read(*given) : 0;
@@ -57,7 +57,7 @@ std::uint64_t Given(const sim::RunnerOptions& options, const char* option,
 
 }  // namespace
 
-std::vector<sim::ValueOption> OwnOptions() {
+std::vector<runner::ValueOption> OwnOptions() {
     return {{kProgramOption},
             {kPicturesOption},
             {kRoundTripsOption},
@@ -68,20 +68,20 @@ std::vector<sim::ValueOption> OwnOptions() {
             {kServeHostOption, Check<ServedCall>}};
 }
 
-unsigned TimeoutSeconds(const sim::RunnerOptions& options) {
+unsigned TimeoutSeconds(const runner::RunnerOptions& options) {
     const auto given = Given(options, kTimeoutOption, Seconds);
     return given != 0 ? static_cast<unsigned>(given) : kDefaultTimeoutSeconds;
 }
 
-std::uint64_t HostDiesAtCall(const sim::RunnerOptions& options) {
+std::uint64_t HostDiesAtCall(const runner::RunnerOptions& options) {
     return Given(options, kDiesAtCallOption, Call);
 }
 
-std::uint64_t HostDiesAtPrompt(const sim::RunnerOptions& options) {
+std::uint64_t HostDiesAtPrompt(const runner::RunnerOptions& options) {
     return Given(options, kDiesAtPromptOption, Prompt);
 }
 
-std::uint64_t ServeHostDyingAt(const sim::RunnerOptions& options) {
+std::uint64_t ServeHostDyingAt(const runner::RunnerOptions& options) {
     return Given(options, kServeHostOption, ServedCall);
 }
 

@@ -35,14 +35,14 @@ inline constexpr char kServeHostOption[] = "--serve-host";
 
 // --program, --pictures, --timeout, --host-dies-at-call, --host-dies-at-prompt,
 // --round-trips, --call-record and --serve-host.
-std::vector<sim::ValueOption> OwnOptions();
+std::vector<runner::ValueOption> OwnOptions();
 
 // How long the program may run: the --timeout given, else 60 seconds.
-unsigned TimeoutSeconds(const sim::RunnerOptions& options);
+unsigned TimeoutSeconds(const runner::RunnerOptions& options);
 // The round trip and the prompt the host dies at; 0 where it does not.
-std::uint64_t HostDiesAtCall(const sim::RunnerOptions& options);
-std::uint64_t HostDiesAtPrompt(const sim::RunnerOptions& options);
+std::uint64_t HostDiesAtCall(const runner::RunnerOptions& options);
+std::uint64_t HostDiesAtPrompt(const runner::RunnerOptions& options);
 // Given for a host process: the round trip it dies at, 0 for none.
-std::uint64_t ServeHostDyingAt(const sim::RunnerOptions& options);
+std::uint64_t ServeHostDyingAt(const runner::RunnerOptions& options);
 
 }  // namespace tolvane::hostsim

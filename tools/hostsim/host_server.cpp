@@ -38,7 +38,7 @@ public:
 private:
     static DWORD WINAPI ReaderStart(void* line) {
         static_cast<ParentLine*>(line)->Read();
-        ExitProcess(sim::kRunFailed);
+        ExitProcess(runner::kRunFailed);
     }
     void Read() {
         MessageReader reader(from_parent_);
@@ -56,7 +56,7 @@ private:
 
 }  // namespace
 
-int ServeHost(const sim::Scenario& scenario, std::uint64_t dies_at_call) {
+int ServeHost(const runner::Scenario& scenario, std::uint64_t dies_at_call) {
     RunRecord record;  // first: the objects the program leaves held go with the apartment
     const HANDLE to_parent = GetStdHandle(STD_OUTPUT_HANDLE);
     ParentLine parent(GetStdHandle(STD_INPUT_HANDLE));
@@ -66,7 +66,7 @@ int ServeHost(const sim::Scenario& scenario, std::uint64_t dies_at_call) {
     const com::ApartmentGuard apartment;
     if (FAILED(apartment.Status())) {
         WriteMessage(to_parent, {{"failure", StepFailed("CoInitializeEx", apartment.Status())}});
-        return sim::kRunFailed;
+        return runner::kRunFailed;
     }
     sim::SimulatedHost host(scenario.host, scenario.path, record.transcript);
     // Every computation and array the call recorded, before its answer leaves.
@@ -86,7 +86,7 @@ int ServeHost(const sim::Scenario& scenario, std::uint64_t dies_at_call) {
     });
     if (auto failure = served.Start()) {
         WriteMessage(to_parent, {{"failure", *failure}});
-        return sim::kRunFailed;
+        return runner::kRunFailed;
     }
     WriteMessage(to_parent, {{"ready", true}});
     ServeMessagesUntil(parent.Stopped());
@@ -96,7 +96,7 @@ int ServeHost(const sim::Scenario& scenario, std::uint64_t dies_at_call) {
     violations.insert(violations.end(), record.violations.begin(), record.violations.end());
     WriteMessage(to_parent,
                  {{"ended", {{"held", host.HeldReferences()}, {"violations", violations}}}});
-    return sim::kPassed;
+    return runner::kPassed;
 }
 
 }  // namespace tolvane::hostsim

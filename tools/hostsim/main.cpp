@@ -19,6 +19,7 @@
 namespace {
 
 namespace hostsim = tolvane::hostsim;
+namespace runner = tolvane::runner;
 namespace sim = tolvane::sim;
 using tolvane::win32::Widen;
 
@@ -32,7 +33,8 @@ std::wstring ProgramBeside(tolvane::edition::Edition edition) {
     return path + Widen(tolvane::edition::EntryOf(edition).program) + L".exe";
 }
 
-hostsim::RunSettings SettingsFor(const sim::RunnerOptions& options, const sim::Scenario& scenario) {
+hostsim::RunSettings SettingsFor(const runner::RunnerOptions& options,
+                                 const runner::Scenario& scenario) {
     hostsim::RunSettings settings;
     const auto program = options.OwnValue(hostsim::kProgramOption);
     settings.program = program ? Widen(*program) : ProgramBeside(scenario.edition);
@@ -47,7 +49,7 @@ hostsim::RunSettings SettingsFor(const sim::RunnerOptions& options, const sim::S
 std::wstring Quoted(const std::string& argument) { return L" \"" + Widen(argument) + L"\""; }
 
 // hostsim once more, serving the same host: the scenario with the same declarations.
-std::wstring ServerCommand(const sim::RunnerOptions& options, std::uint64_t dies_at_call) {
+std::wstring ServerCommand(const runner::RunnerOptions& options, std::uint64_t dies_at_call) {
     std::wstring command =
         L"hostsim.exe" + Quoted(hostsim::kServeHostOption) + Quoted(std::to_string(dies_at_call));
     if (!options.declarations.empty()) {
@@ -60,7 +62,7 @@ std::wstring ServerCommand(const sim::RunnerOptions& options, std::uint64_t dies
     return command + Quoted(options.scenario_path);
 }
 
-int Run(const sim::RunnerOptions& options, const sim::Scenario& scenario) {
+int Run(const runner::RunnerOptions& options, const runner::Scenario& scenario) {
     if (options.OwnValue(hostsim::kServeHostOption)) {
         return hostsim::ServeHost(scenario, hostsim::ServeHostDyingAt(options));
     }
@@ -73,7 +75,7 @@ int Run(const sim::RunnerOptions& options, const sim::Scenario& scenario) {
     const auto round_trips_path = options.OwnValue(hostsim::kRoundTripsOption);
     const auto call_record_path = options.OwnValue(hostsim::kCallRecordOption);
     if (host_dies && (round_trips_path || call_record_path)) {
-        throw sim::UsageError("--round-trips and --call-record are for a host that lives");
+        throw runner::UsageError("--round-trips and --call-record are for a host that lives");
     }
     std::optional<hostsim::CallRecord> calls;
     if (call_record_path) record.calls = &calls.emplace(*call_record_path);
@@ -87,17 +89,17 @@ int Run(const sim::RunnerOptions& options, const sim::Scenario& scenario) {
     if (calls) calls->Close();
     if (outcome.failure) {
         std::cerr << kName << ": " << scenario.path << ": " << *outcome.failure << '\n';
-        return sim::kRunFailed;
+        return runner::kRunFailed;
     }
     const nlohmann::json& events = record.transcript.Events();
-    if (options.transcript_path) sim::WriteTranscript(*options.transcript_path, events);
+    if (options.transcript_path) runner::WriteTranscript(*options.transcript_path, events);
     if (round_trips_path) {
-        sim::WriteTranscript(*round_trips_path, outcome.round_trips.Json());
+        runner::WriteTranscript(*round_trips_path, outcome.round_trips.Json());
     }
     std::vector<std::string> violations = outcome.host_violations;
     violations.insert(violations.end(), record.violations.begin(), record.violations.end());
-    return sim::Verdict(kName, scenario, events, outcome.held_references, violations, options.check,
-                        std::cerr);
+    return runner::Verdict(kName, scenario, events, outcome.held_references, violations,
+                           options.check, std::cerr);
 }
 
 }  // namespace
@@ -107,6 +109,6 @@ int wmain(int argc, wchar_t** argv) {
     for (int index = 1; index < argc; ++index) {
         arguments.push_back(tolvane::win32::Narrow(argv[index]));
     }
-    const sim::Runner runner{kName, hostsim::kUsage, hostsim::OwnOptions(), Run};
-    return sim::RunnerMain(runner, arguments);
+    const runner::Runner hostsim_runner{kName, hostsim::kUsage, hostsim::OwnOptions(), Run};
+    return runner::RunnerMain(hostsim_runner, arguments);
 }

@@ -12,7 +12,7 @@
 
 namespace {
 
-namespace sim = tolvane::sim;
+namespace runner = tolvane::runner;
 namespace tools = tolvane::tools;
 
 constexpr char kName[] = "tolvane-sim";
@@ -21,17 +21,17 @@ constexpr char kUsage[] =
     "Models=indexed|collection]\n"
     "                   [--transcript FILE] [--check] SCENARIO.json";
 
-int Run(const sim::RunnerOptions& options, const sim::Scenario& scenario) {
+int Run(const runner::RunnerOptions& options, const runner::Scenario& scenario) {
     const tools::Terminal terminal{std::cin, isatty(STDIN_FILENO) == 1};
     const tools::RunResult result = tools::RunScenario(scenario, terminal, std::cout);
-    if (options.transcript_path) sim::WriteTranscript(*options.transcript_path, result.events);
-    return sim::Verdict(kName, scenario, result.events, result.held_references,
-                        result.call_violations, options.check, std::cerr);
+    if (options.transcript_path) runner::WriteTranscript(*options.transcript_path, result.events);
+    return runner::Verdict(kName, scenario, result.events, result.held_references,
+                           result.call_violations, options.check, std::cerr);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const sim::Runner runner{kName, kUsage, {}, Run};
-    return sim::RunnerMain(runner, std::vector<std::string>(argv + 1, argv + argc));
+    const runner::Runner tolvane_sim{kName, kUsage, {}, Run};
+    return runner::RunnerMain(tolvane_sim, std::vector<std::string>(argv + 1, argv + argc));
 }

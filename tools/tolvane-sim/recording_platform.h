@@ -13,7 +13,7 @@ namespace tolvane::tools {
 class RecordingPlatform : public platform::Platform {
 public:
     RecordingPlatform(platform::ConsolePlatform& console, sim::Transcript& transcript,
-                      sim::PlatformFaultPlan& faults)
+                      runner::PlatformFaultPlan& faults)
         : console_(console), transcript_(transcript), faults_(faults) {}
 
     // A notice or prompt a fault catches is not shown; it is entered with the failure given.
@@ -26,7 +26,7 @@ public:
 private:
     platform::ConsolePlatform& console_;
     sim::Transcript& transcript_;
-    sim::PlatformFaultPlan& faults_;
+    runner::PlatformFaultPlan& faults_;
 };
 
 }  // namespace tolvane::tools

@@ -16,7 +16,7 @@ namespace tolvane::tools {
 
 namespace {
 
-std::unique_ptr<platform::AnswerSource> AnswersFor(const sim::Scenario& scenario,
+std::unique_ptr<platform::AnswerSource> AnswersFor(const runner::Scenario& scenario,
                                                    const Terminal& terminal) {
     if (scenario.answers.empty()) {
         return std::make_unique<platform::TerminalAnswers>(terminal.input, terminal.interactive);
@@ -26,15 +26,15 @@ std::unique_ptr<platform::AnswerSource> AnswersFor(const sim::Scenario& scenario
 
 }  // namespace
 
-RunResult RunScenario(const sim::Scenario& scenario, const Terminal& terminal, std::ostream& output,
-                      const RunHooks& hooks) {
+RunResult RunScenario(const runner::Scenario& scenario, const Terminal& terminal,
+                      std::ostream& output, const RunHooks& hooks) {
     const edition::EditionProfile& profile = edition::EntryOf(scenario.edition).profile();
     sim::Transcript transcript;
     sim::SimulatedHost host(scenario.host, scenario.path, transcript);
     if (hooks.record_calls) host.RecordCalls();
     const auto answers = AnswersFor(scenario, terminal);
     platform::ConsolePlatform console(scenario.locale, *answers, output);
-    sim::PlatformFaultPlan platform_faults(scenario.platform_faults);
+    runner::PlatformFaultPlan platform_faults(scenario.platform_faults);
     RecordingPlatform recording(console, transcript, platform_faults);
     host::HostLink link(hooks.access ? hooks.access(host.RunningObjects()) : host.RunningObjects(),
                         profile.AutomationWording);

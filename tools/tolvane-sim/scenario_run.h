@@ -43,7 +43,7 @@ struct RunHooks {
 // Runs Main once in the scenario's edition and locale. Prompts take the scenario's answers,
 // or lines from the terminal when it has none; notices and prompts are printed to `output`.
 // Throws ScenarioError for a host the scenario describes wrongly.
-RunResult RunScenario(const sim::Scenario& scenario, const Terminal& terminal, std::ostream& output,
-                      const RunHooks& hooks = {});
+RunResult RunScenario(const runner::Scenario& scenario, const Terminal& terminal,
+                      std::ostream& output, const RunHooks& hooks = {});
 
 }  // namespace tolvane::tools

@@ -29,8 +29,8 @@ constexpr Edition kEditions[] = {
     {tolvane::edition::Edition::German, "de-DE", "Tolvane_ohne", false},
 };
 
-tolvane::sim::Scenario OnePart(const Edition& edition) {
-    tolvane::sim::Scenario scenario;
+tolvane::runner::Scenario OnePart(const Edition& edition) {
+    tolvane::runner::Scenario scenario;
     scenario.path = std::string(edition.locale) + " entries";
     scenario.edition = edition.edition;
     scenario.locale = edition.locale;
@@ -85,7 +85,7 @@ TEST(ConsoleEntries, EachEndsInAComputationOrTheInvalidDensityNotice) {
             SCOPED_TRACE(std::string(edition.locale) + " " + tolvane::entries::Shown(entry.text));
             std::ostringstream output;
 
-            tolvane::sim::Scenario scripted = OnePart(edition);
+            tolvane::runner::Scenario scripted = OnePart(edition);
             scripted.answers = {entry.text};
             std::istringstream no_input;
             const auto run = tolvane::tools::RunScenario(scripted, {no_input}, output);

@@ -18,7 +18,7 @@ constexpr int kLongest = 32767;
 // give; it must leave nothing held and make no call in a wrong form.
 tolvane::tools::RunResult CleanRun(const std::string& name, const char* active,
                                    const json& documents) {
-    tolvane::sim::Scenario scenario;
+    tolvane::runner::Scenario scenario;
     scenario.path = name;
     scenario.host = {{"active", active}, {"documents", documents}};
     std::istringstream no_input;
