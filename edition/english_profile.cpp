@@ -34,6 +34,8 @@ const EditionProfile& EnglishProfile() {
             /*Unreachable=*/"Solid Edge is no longer reachable.",
             /*HostFailed=*/"The host call failed with error %s.",
             /*FailureNumber=*/"error %s",
+            /*ArgumentTypeMismatch=*/"Argument %s has the wrong type.",
+            /*ArgumentMissing=*/"Argument %s is missing.",
         },
     };
     return profile;

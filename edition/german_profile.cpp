@@ -35,6 +35,8 @@ const EditionProfile& GermanProfile() {
             /*Unreachable=*/"Solid Edge ist nicht mehr erreichbar.",
             /*HostFailed=*/"Der Aufruf an die Anwendung ist mit Fehler %s fehlgeschlagen.",
             /*FailureNumber=*/"Fehler %s",
+            /*ArgumentTypeMismatch=*/"Argument %s hat den falschen Typ.",
+            /*ArgumentMissing=*/"Argument %s fehlt.",
         },
     };
     return profile;

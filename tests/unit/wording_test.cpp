@@ -77,13 +77,47 @@ TEST(Wording, AHostThatHasGoneIsNamed) {
     }
 }
 
+// A refused or missing argument the host named is named by its place in the call; without
+// one, the failure reads as before, and a report of the host's own stands as given.
+TEST(Wording, AnArgumentInErrorIsNamed) {
+    struct Case {
+        std::int32_t number;
+        std::uint32_t argument;
+        bool reported_by_host;
+        const char* english;
+        const char* german;
+    };
+    const Case cases[] = {
+        {failure_numbers::kTypeMismatch, 1, false, "Argument 1 has the wrong type.",
+         "Argument 1 hat den falschen Typ."},
+        {failure_numbers::kParameterNotFound, 12, false, "Argument 12 is missing.",
+         "Argument 12 fehlt."},
+        {failure_numbers::kTypeMismatch, 0, false, "The value has the wrong type.",
+         "Der Wert hat den falschen Typ."},
+        {failure_numbers::kParameterNotFound, 0, false,
+         "The host call failed with error 0x80020004.",
+         "Der Aufruf an die Anwendung ist mit Fehler 0x80020004 fehlgeschlagen."},
+        {failure_numbers::kTypeMismatch, 2, true, "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.english);
+        automation::Failure failure{c.number, {}, c.reported_by_host};
+        failure.argument = c.argument;
+        EXPECT_EQ(edition::EnglishProfile().AutomationWording.Describe(failure).description,
+                  c.english);
+        EXPECT_EQ(edition::GermanProfile().AutomationWording.Describe(failure).description,
+                  c.german);
+    }
+}
+
 TEST(Wording, TheEditionsSpeakTheirOwnLanguage) {
     const Wording& english = edition::EnglishProfile().AutomationWording;
     const Wording& german = edition::GermanProfile().AutomationWording;
     for (const auto field :
          {&Wording::NotRunning, &Wording::EmptyReference, &Wording::MissingMember,
           &Wording::InterfaceRefused, &Wording::OutOfRange, &Wording::TypeMismatch,
-          &Wording::Unreachable, &Wording::HostFailed, &Wording::FailureNumber}) {
+          &Wording::ArgumentTypeMismatch, &Wording::ArgumentMissing, &Wording::Unreachable,
+          &Wording::HostFailed, &Wording::FailureNumber}) {
         EXPECT_NE(english.*field, german.*field);
     }
 }
