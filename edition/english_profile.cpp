@@ -34,6 +34,8 @@ const EditionProfile& EnglishProfile() {
             /*unreachable=*/"Solid Edge is no longer reachable.",
             /*host_failed=*/"The host call failed with error %s.",
             /*failure_number=*/"error %s",
+            /*argument_type_mismatch=*/"Argument %s has the wrong type.",
+            /*argument_missing=*/"Argument %s is missing.",
         },
     };
     return profile;

@@ -35,6 +35,8 @@ const EditionProfile& GermanProfile() {
             /*unreachable=*/"Solid Edge ist nicht mehr erreichbar.",
             /*host_failed=*/"Der Aufruf an die Anwendung ist mit Fehler %s fehlgeschlagen.",
             /*failure_number=*/"Fehler %s",
+            /*argument_type_mismatch=*/"Argument %s hat den falschen Typ.",
+            /*argument_missing=*/"Argument %s fehlt.",
         },
     };
     return profile;

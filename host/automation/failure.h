@@ -15,6 +15,9 @@ struct Failure {
     // The host's own report: its description stands as the host gave it, empty included.
     // Failures of our own layers and of the automation runtime are worded by the program.
     bool reported_by_host = false;
+    // The argument the call failed at, counted from 1 in the order the call lists them; 0 when
+    // none is known.
+    std::uint32_t argument = 0;
 };
 
 // Failure numbers of the automation layer's own failures, the standard automation codes.
@@ -22,6 +25,7 @@ namespace failure_numbers {
 inline constexpr std::int32_t kUnspecified = static_cast<std::int32_t>(0x80004005);
 inline constexpr std::int32_t kNoInterface = static_cast<std::int32_t>(0x80004002);
 inline constexpr std::int32_t kMemberNotFound = static_cast<std::int32_t>(0x80020003);
+inline constexpr std::int32_t kParameterNotFound = static_cast<std::int32_t>(0x80020004);
 inline constexpr std::int32_t kTypeMismatch = static_cast<std::int32_t>(0x80020005);
 inline constexpr std::int32_t kUnknownName = static_cast<std::int32_t>(0x80020006);
 inline constexpr std::int32_t kException = static_cast<std::int32_t>(0x80020009);

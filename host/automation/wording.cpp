@@ -1,18 +1,24 @@
 #include "host/automation/wording.h"
 
 #include <cstdio>
+#include <string>
 
 namespace tolvane::automation {
 
 namespace {
 
+// The template with its "%s" replaced by the field.
+std::string Filled(std::string text, const std::string& field) {
+    const auto at = text.find("%s");
+    if (at != std::string::npos) text.replace(at, 2, field);
+    return text;
+}
+
 // The template with its "%s" replaced by the number in hexadecimal, as Windows shows it.
-std::string WithNumber(std::string text, std::int32_t number) {
+std::string WithNumber(const std::string& text, std::int32_t number) {
     char hexadecimal[16];
     std::snprintf(hexadecimal, sizeof hexadecimal, "0x%08X", static_cast<unsigned>(number));
-    const auto at = text.find("%s");
-    if (at != std::string::npos) text.replace(at, 2, hexadecimal);
-    return text;
+    return Filled(text, hexadecimal);
 }
 
 }  // namespace
@@ -38,7 +44,14 @@ Failure Wording::Describe(Failure failure) const {
             failure.description = out_of_range;
             break;
         case failure_numbers::kTypeMismatch:
-            failure.description = type_mismatch;
+            failure.description = failure.argument == 0 ? type_mismatch
+                                                        : Filled(argument_type_mismatch,
+                                                                 std::to_string(failure.argument));
+            break;
+        case failure_numbers::kParameterNotFound:
+            failure.description = failure.argument == 0
+                                      ? WithNumber(host_failed, failure.number)
+                                      : Filled(argument_missing, std::to_string(failure.argument));
             break;
         case failure_numbers::kServerUnavailable:
         case failure_numbers::kCallFailed:

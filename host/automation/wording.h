@@ -19,6 +19,10 @@ struct Wording {
     std::string host_failed;        // any other failure without a description; "%s" is its number
     std::string failure_number;     // a failure told by its number alone; "%s" is the number
 
+    // A failure at the argument the host named; "%s" is its position in the call, from 1.
+    std::string argument_type_mismatch;  // its type was refused
+    std::string argument_missing;        // the member requires it and it was not given
+
     // The failure as reported: a report of the host's own stands exactly as the host gave it,
     // empty description included; one of ours without a description gets our wording.
     Failure Describe(Failure failure) const;

@@ -1,11 +1,12 @@
-// Entering and leaving the single-threaded apartment.
+// Entering and leaving a COM apartment.
 #include "host/com/apartment.h"
 
 namespace tolvane::com {
 
-// An STA: the program's one thread makes every call, and the host's busy replies come back
-// through the message filter, which only an STA has.
-ApartmentGuard::ApartmentGuard() : status_(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)) {}
+// The program's run is single-threaded: its one thread makes every call, and the host's busy
+// replies come back through the message filter, which only an STA has.
+ApartmentGuard::ApartmentGuard(Apartment kind)
+    : status_(CoInitializeEx(nullptr, static_cast<DWORD>(kind))) {}
 
 ApartmentGuard::~ApartmentGuard() {
     if (SUCCEEDED(status_)) CoUninitialize();

@@ -23,31 +23,8 @@ DWORD RetryBudget::Answer(DWORD reject_type, DWORD elapsed) {
     return kRetryDelayMilliseconds;
 }
 
-// The count starts at 0 and the ComPtr takes the first reference: MinGW's ComPtr::Attach adds
-// a reference of its own, unlike the SDK's, so it cannot adopt a new object on both.
 ComPtr<IMessageFilter> BusyHostFilter::Create() noexcept {
-    return ComPtr<IMessageFilter>(new (std::nothrow) BusyHostFilter());
-}
-
-HRESULT BusyHostFilter::QueryInterface(REFIID iid, void** object) noexcept {
-    if (object == nullptr) return E_POINTER;
-    if (iid != IID_IUnknown && iid != IID_IMessageFilter) {
-        *object = nullptr;
-        return E_NOINTERFACE;
-    }
-    *object = static_cast<IMessageFilter*>(this);
-    AddRef();
-    return S_OK;
-}
-
-ULONG BusyHostFilter::AddRef() noexcept {
-    return static_cast<ULONG>(InterlockedIncrement(&references_));
-}
-
-ULONG BusyHostFilter::Release() noexcept {
-    const LONG left = InterlockedDecrement(&references_);
-    if (left == 0) delete this;
-    return static_cast<ULONG>(left);
+    return AdoptNew<IMessageFilter>(new (std::nothrow) BusyHostFilter());
 }
 
 // The program serves nothing, so whatever comes in is simply handled.

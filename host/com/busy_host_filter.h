@@ -5,6 +5,8 @@
 #include <windows.h>
 #include <wrl/client.h>
 
+#include "host/com/unknown_object.h"
+
 namespace tolvane::com {
 
 inline constexpr DWORD kRetryDelayMilliseconds = 100;
@@ -37,14 +39,10 @@ private:
     DWORD retried_at_ = 0;          // the elapsed time of that rejection
 };
 
-class BusyHostFilter final : public IMessageFilter {
+class BusyHostFilter final : public UnknownObject<BusyHostFilter, IMessageFilter> {
 public:
     // COM holds the filter by reference count; nothing here throws.
     static Microsoft::WRL::ComPtr<IMessageFilter> Create() noexcept;
-
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) noexcept override;
-    ULONG STDMETHODCALLTYPE AddRef() noexcept override;
-    ULONG STDMETHODCALLTYPE Release() noexcept override;
 
     DWORD STDMETHODCALLTYPE HandleInComingCall(DWORD call_type, HTASK caller, DWORD tick_count,
                                                LPINTERFACEINFO interface_info) noexcept override;
@@ -54,10 +52,11 @@ public:
                                            DWORD pending_type) noexcept override;
 
 private:
+    friend UnknownObject;
     BusyHostFilter() = default;
     ~BusyHostFilter() = default;
+    static bool Answers(REFIID iid) noexcept { return IsEqualIID(iid, IID_IMessageFilter); }
 
-    LONG references_ = 0;
     RetryBudget budget_;  // one for every call while the filter is registered
 };
 

@@ -42,14 +42,17 @@ Outcome<Value> ComObject::Invoke(DispId member, CallKind kind,
     const WORD flags = static_cast<WORD>(kind);
     UniqueVariant result;
     UniqueExcepInfo exception;
-    UINT argument_error = 0;
+    UINT argument_error = kNoArgumentNamed;
     const HRESULT status =
         dispatch_->Invoke(member, IID_NULL, LOCALE_USER_DEFAULT, flags,
                           dispatch_arguments.Parameters(), &result, &exception, &argument_error);
 
     // 3. What the host wrote into by-reference arguments belongs to the caller, failure or not.
     dispatch_arguments.HandBack();
-    if (FAILED(status)) return DispatchFailure(status, exception);
+    if (FAILED(status)) {
+        return DispatchFailure(status, exception, argument_error,
+                               dispatch_arguments.Parameters()->cArgs);
+    }
 
     // 4. The result as a value; the VARIANT is cleared by its owner.
     return ToValue(result);

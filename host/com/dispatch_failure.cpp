@@ -15,13 +15,26 @@ HRESULT ExceptionNumber(const EXCEPINFO& exception) {
     return DISP_E_EXCEPTION;
 }
 
+// The argument's position in the call, from 1; rgvarg holds the last argument first. 0 when
+// the host named none, or one the call does not have.
+std::uint32_t ArgumentPosition(UINT argument_error, UINT argument_count) {
+    if (argument_error >= argument_count) return 0;
+    return argument_count - argument_error;
+}
+
 }  // namespace
 
 automation::Failure HresultFailure(HRESULT result) {
     return {static_cast<std::int32_t>(result), {}};
 }
 
-automation::Failure DispatchFailure(HRESULT result, EXCEPINFO& exception) {
+automation::Failure DispatchFailure(HRESULT result, EXCEPINFO& exception, UINT argument_error,
+                                    UINT argument_count) {
+    if (result == DISP_E_TYPEMISMATCH || result == DISP_E_PARAMNOTFOUND) {
+        automation::Failure failure = HresultFailure(result);
+        failure.argument = ArgumentPosition(argument_error, argument_count);
+        return failure;
+    }
     if (result != DISP_E_EXCEPTION) return HresultFailure(result);
     if (exception.pfnDeferredFillIn != nullptr) exception.pfnDeferredFillIn(&exception);
     const BSTR description = exception.bstrDescription;

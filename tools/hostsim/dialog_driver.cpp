@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cwchar>
 
+#include "host/com/apartment.h"
 #include "platform/win32/input_dialog_ids.h"
 #include "tools/hostsim/notice_icon.h"
 #include "tools/hostsim/screen_image.h"
@@ -111,20 +112,6 @@ std::optional<std::string> ReadIconKind(HWND notice) {
     }
 }
 
-// Holds the driver thread in the multithreaded apartment, which the PNG encoder needs.
-class ImagingApartment {
-public:
-    ImagingApartment() : result_(CoInitializeEx(nullptr, COINIT_MULTITHREADED)) {}
-    ~ImagingApartment() {
-        if (SUCCEEDED(result_)) CoUninitialize();
-    }
-    ImagingApartment(const ImagingApartment&) = delete;
-    ImagingApartment& operator=(const ImagingApartment&) = delete;
-
-private:
-    HRESULT result_;
-};
-
 }  // namespace
 
 DialogDriver::DialogDriver(DWORD program_process, DriverSettings settings, RunRecord& record)
@@ -147,8 +134,9 @@ void DialogDriver::Stop() {
 }
 
 void DialogDriver::Run() {
-    std::optional<ImagingApartment> apartment;
-    if (settings_.picture_directory) apartment.emplace();
+    // The PNG encoder needs the thread in the multithreaded apartment.
+    std::optional<com::ApartmentGuard> apartment;
+    if (settings_.picture_directory) apartment.emplace(com::Apartment::MultiThreaded);
     while (HWND dialog = WaitForDialog()) {
         Answer(dialog);
         WaitUntilClosed(dialog);

@@ -83,10 +83,8 @@ std::optional<UINT> HostInput(DISPID member) {
 
 Microsoft::WRL::ComPtr<IDispatch> DispatchObject::Wrap(automation::ObjectRef object,
                                                        RunRecord& record) {
-    Microsoft::WRL::ComPtr<IDispatch> wrapper;
-    // Taken over as it is: ComPtr::Attach adds a reference of its own on some toolchains.
-    if (object) *wrapper.GetAddressOf() = new DispatchObject(std::move(object), record);
-    return wrapper;
+    if (!object) return nullptr;
+    return com::AdoptNew<IDispatch>(new DispatchObject(std::move(object), record));
 }
 
 DispatchObject::DispatchObject(automation::ObjectRef object, RunRecord& record)
@@ -98,16 +96,10 @@ DispatchObject::~DispatchObject() {
     if (record_.calls) record_.calls->Freed(number_);
 }
 
-HRESULT DispatchObject::QueryInterface(REFIID iid, void** out) {
-    if (out == nullptr) return E_POINTER;
-    *out = nullptr;
-    if (IsEqualIID(iid, IID_IUnknown) || IsEqualIID(iid, IID_IDispatch)) {
-        AddRef();
-        *out = static_cast<IDispatch*>(this);
-        return S_OK;
-    }
+HRESULT DispatchObject::QueryInterface(REFIID iid, void** out) noexcept {
+    const HRESULT own = UnknownObject::QueryInterface(iid, out);
     // COM's own plumbing asks for interfaces of its own; only the host's reach the host.
-    if (!IsHostInterface(iid)) return E_NOINTERFACE;
+    if (own != E_NOINTERFACE || !IsHostInterface(iid)) return own;
     return Guarded([&] { return QueryHostInterface(iid, out); });
 }
 
@@ -121,14 +113,6 @@ HRESULT DispatchObject::QueryHostInterface(REFIID iid, void** out) {
     }
     *out = wrapper.Detach();
     return S_OK;
-}
-
-ULONG DispatchObject::AddRef() { return ++references_; }
-
-ULONG DispatchObject::Release() {
-    const ULONG left = --references_;
-    if (left == 0) delete this;
-    return left;
 }
 
 HRESULT DispatchObject::GetTypeInfoCount(UINT* count) {

@@ -6,22 +6,21 @@
 #include <windows.h>
 #include <wrl/client.h>
 
-#include <atomic>
 #include <cstdint>
 
 #include "host/automation/object.h"
+#include "host/com/unknown_object.h"
 #include "tools/hostsim/run_record.h"
 
 namespace tolvane::hostsim {
 
-class DispatchObject final : public IDispatch {
+class DispatchObject final : public com::UnknownObject<DispatchObject, IDispatch> {
 public:
     // A new COM object for the reference; null for an empty one.
     static Microsoft::WRL::ComPtr<IDispatch> Wrap(automation::ObjectRef object, RunRecord& record);
 
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override;
-    ULONG STDMETHODCALLTYPE AddRef() override;
-    ULONG STDMETHODCALLTYPE Release() override;
+    // A host interface is another object, wrapping the simulated object's own answer.
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) noexcept override;
 
     HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override;
     HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT index, LCID locale, ITypeInfo** info) override;
@@ -32,8 +31,10 @@ public:
                                      UINT* argument_error) override;
 
 private:
+    friend UnknownObject;
     DispatchObject(automation::ObjectRef object, RunRecord& record);
     ~DispatchObject();
+    static bool Answers(REFIID iid) { return IsEqualIID(iid, IID_IDispatch); }
 
     HRESULT QueryHostInterface(REFIID iid, void** out);
     HRESULT MemberId(const wchar_t* name, DISPID* id);
@@ -41,7 +42,6 @@ private:
                  EXCEPINFO* exception, UINT* argument_error);
     HRESULT PlaceResult(automation::Value value, VARIANT* result);
 
-    std::atomic<ULONG> references_{1};
     automation::ObjectRef object_;
     RunRecord& record_;
     const std::uint64_t number_;  // in the record of calls; 0 when none is kept

@@ -71,9 +71,7 @@ nlohmann::json RoundTripCounts::Json() const {
 }
 
 ComPtr<IncomingCalls> IncomingCalls::Create(std::function<void(std::uint64_t)> arrived) {
-    ComPtr<IncomingCalls> filter;
-    *filter.GetAddressOf() = new IncomingCalls(std::move(arrived));  // with its first reference
-    return filter;
+    return com::AdoptNew(new IncomingCalls(std::move(arrived)));
 }
 
 IncomingCalls::IncomingCalls(std::function<void(std::uint64_t)> arrived)
@@ -83,25 +81,6 @@ RoundTripCounts IncomingCalls::Counts() const {
     RoundTripCounts counts = counts_;
     if (first_) counts.walk_seconds = Seconds(*first_, last_walk_);
     return counts;
-}
-
-HRESULT IncomingCalls::QueryInterface(REFIID iid, void** out) {
-    if (out == nullptr) return E_POINTER;
-    *out = nullptr;
-    if (!IsEqualIID(iid, IID_IUnknown) && !IsEqualIID(iid, IID_IMessageFilter)) {
-        return E_NOINTERFACE;
-    }
-    AddRef();
-    *out = static_cast<IMessageFilter*>(this);
-    return S_OK;
-}
-
-ULONG IncomingCalls::AddRef() { return ++references_; }
-
-ULONG IncomingCalls::Release() {
-    const ULONG left = --references_;
-    if (left == 0) delete this;
-    return left;
 }
 
 // Every call is let through at once: the host answers as soon as a call arrives.

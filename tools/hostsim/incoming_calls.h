@@ -12,6 +12,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "host/com/unknown_object.h"
+
 namespace tolvane::hostsim {
 
 enum class RoundTrip { Call, MemberId, Query, Release, Other };
@@ -37,7 +39,7 @@ struct RoundTripCounts {
     nlohmann::json Json() const;
 };
 
-class IncomingCalls final : public IMessageFilter {
+class IncomingCalls final : public com::UnknownObject<IncomingCalls, IMessageFilter> {
 public:
     // `arrived` hears of each call, member id, query and release, numbered from 1, before it
     // runs; it may never return.
@@ -46,9 +48,6 @@ public:
 
     RoundTripCounts Counts() const;
 
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override;
-    ULONG STDMETHODCALLTYPE AddRef() override;
-    ULONG STDMETHODCALLTYPE Release() override;
     DWORD STDMETHODCALLTYPE HandleInComingCall(DWORD call_type, HTASK caller, DWORD tick_count,
                                                LPINTERFACEINFO interface_info) override;
     DWORD STDMETHODCALLTYPE RetryRejectedCall(HTASK callee, DWORD tick_count,
@@ -57,10 +56,11 @@ public:
                                            DWORD pending_type) override;
 
 private:
+    friend UnknownObject;
     explicit IncomingCalls(std::function<void(std::uint64_t)> arrived);
     ~IncomingCalls() = default;
+    static bool Answers(REFIID iid) { return IsEqualIID(iid, IID_IMessageFilter); }
 
-    ULONG references_ = 1;  // the serving thread's alone
     std::function<void(std::uint64_t)> arrived_;
     RoundTripCounts counts_;
     std::optional<LARGE_INTEGER> first_;

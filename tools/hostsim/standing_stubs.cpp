@@ -2,8 +2,7 @@
 // unmarshals it.
 #include "tools/hostsim/standing_stubs.h"
 
-#include <atomic>
-
+#include "host/com/unknown_object.h"
 #include "tools/hostsim/host_interfaces.h"
 #include "tools/hostsim/step_failure.h"
 
@@ -13,25 +12,8 @@ using Microsoft::WRL::ComPtr;
 
 namespace {
 
-class StandIn final : public IDispatch {
+class StandIn final : public com::UnknownObject<StandIn, IDispatch> {
 public:
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override {
-        if (out == nullptr) return E_POINTER;
-        *out = nullptr;
-        if (!IsEqualIID(iid, IID_IUnknown) && !IsEqualIID(iid, IID_IDispatch) &&
-            !IsHostInterface(iid)) {
-            return E_NOINTERFACE;
-        }
-        AddRef();
-        *out = static_cast<IDispatch*>(this);
-        return S_OK;
-    }
-    ULONG STDMETHODCALLTYPE AddRef() override { return ++references_; }
-    ULONG STDMETHODCALLTYPE Release() override {
-        const ULONG left = --references_;
-        if (left == 0) delete this;
-        return left;
-    }
     HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override {
         if (count == nullptr) return E_POINTER;
         *count = 0;
@@ -50,15 +32,17 @@ public:
     }
 
 private:
+    friend UnknownObject;
     ~StandIn() = default;
-    std::atomic<ULONG> references_{1};
+    static bool Answers(REFIID iid) {
+        return IsEqualIID(iid, IID_IDispatch) || IsHostInterface(iid);
+    }
 };
 
 }  // namespace
 
 std::optional<std::string> StandingStubs::Stand() {
-    ComPtr<IDispatch> stand_in;
-    *stand_in.GetAddressOf() = new StandIn;  // taken over with its first reference
+    const ComPtr<IDispatch> stand_in = com::AdoptNew<IDispatch>(new StandIn);
     std::vector<GUID> interfaces{IID_IUnknown, IID_IDispatch};
     for (const HostInterface& host_interface : HostInterfaces()) {
         interfaces.push_back(com::ToGuid(host_interface.id));

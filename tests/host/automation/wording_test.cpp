@@ -39,7 +39,7 @@ bool Shows(const std::string& text, const std::string& part) {
 
 class WordingTest : public EditionTest {
 protected:
-    const Wording& wording() const { return GetParam()->AutomationWording; }
+    const Wording& EditionWording() const { return GetParam()->AutomationWording; }
 };
 
 TEST_P(WordingTest, AReportWithItsDescriptionOrFromTheHostStandsAsGiven) {
@@ -51,7 +51,7 @@ TEST_P(WordingTest, AReportWithItsDescriptionOrFromTheHostStandsAsGiven) {
     };
     for (const Failure& failure : given) {
         SCOPED_TRACE(failure.description + (failure.reported_by_host ? " (host)" : " (ours)"));
-        const Failure described = wording().Describe(failure);
+        const Failure described = EditionWording().Describe(failure);
         EXPECT_EQ(described.number, failure.number);
         EXPECT_EQ(described.description, failure.description);
         EXPECT_EQ(described.reported_by_host, failure.reported_by_host);
@@ -61,13 +61,13 @@ TEST_P(WordingTest, AReportWithItsDescriptionOrFromTheHostStandsAsGiven) {
 TEST_P(WordingTest, OurOwnFailureIsWordedByWhatWentWrong) {
     std::set<std::string> wordings;
     for (const std::vector<std::int32_t>& numbers : WhatCanGoWrong()) {
-        const std::string text = wording().Describe({numbers.front(), {}}).description;
+        const std::string text = EditionWording().Describe({numbers.front(), {}}).description;
         SCOPED_TRACE(text);
         EXPECT_FALSE(text.empty());
         EXPECT_FALSE(Shows(text, "0x")) << "named, not numbered";
         EXPECT_TRUE(wordings.insert(text).second) << "worded like another fault";
         for (const std::int32_t number : numbers) {
-            const Failure described = wording().Describe({number, {}});
+            const Failure described = EditionWording().Describe({number, {}});
             EXPECT_EQ(described.number, number);
             EXPECT_EQ(described.description, text);
             EXPECT_FALSE(described.reported_by_host);
@@ -85,7 +85,7 @@ TEST_P(WordingTest, AFailureWeCannotNameShowsItsNumberInHexadecimal) {
     };
     std::set<std::string> frames;
     for (const auto& [number, hexadecimal] : cases) {
-        std::string text = wording().Describe({number, {}}).description;
+        std::string text = EditionWording().Describe({number, {}}).description;
         SCOPED_TRACE(text);
         ASSERT_TRUE(Shows(text, hexadecimal));
         EXPECT_FALSE(Shows(text, "%s"));
@@ -95,14 +95,14 @@ TEST_P(WordingTest, AFailureWeCannotNameShowsItsNumberInHexadecimal) {
 }
 
 TEST_P(WordingTest, DescriptionOrNumberShowsTheNumberOnlyWhereTheDescriptionIsEmpty) {
-    const std::string silent =
-        wording().DescriptionOrNumber({failure_numbers::kException, {}, /*reported_by_host=*/true});
+    const std::string silent = EditionWording().DescriptionOrNumber(
+        {failure_numbers::kException, {}, /*reported_by_host=*/true});
     EXPECT_TRUE(Shows(silent, "0x80020009")) << silent;
     EXPECT_FALSE(Shows(silent, "%s")) << silent;
-    EXPECT_EQ(wording().DescriptionOrNumber({failure_numbers::kException, "Locked.", true}),
+    EXPECT_EQ(EditionWording().DescriptionOrNumber({failure_numbers::kException, "Locked.", true}),
               "Locked.");
-    const Failure ours = wording().Describe({failure_numbers::kNoInterface, {}});
-    EXPECT_EQ(wording().DescriptionOrNumber(ours), ours.description);
+    const Failure ours = EditionWording().Describe({failure_numbers::kNoInterface, {}});
+    EXPECT_EQ(EditionWording().DescriptionOrNumber(ours), ours.description);
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, WordingTest, EveryEdition(), EditionName());
@@ -116,6 +116,39 @@ TEST(Wording, AHostThatHasGoneIsNamed) {
                   "Solid Edge is no longer reachable.");
         EXPECT_EQ(edition::GermanProfile().AutomationWording.Describe({number, {}}).description,
                   "Solid Edge ist nicht mehr erreichbar.");
+    }
+}
+
+// A refused or missing argument the host named is named by its place in the call; without
+// one, the failure reads as before, and a report of the host's own stands as given.
+TEST(Wording, AnArgumentInErrorIsNamed) {
+    struct Case {
+        std::int32_t number;
+        std::uint32_t argument;
+        bool reported_by_host;
+        const char* english;
+        const char* german;
+    };
+    const Case cases[] = {
+        {failure_numbers::kTypeMismatch, 1, false, "Argument 1 has the wrong type.",
+         "Argument 1 hat den falschen Typ."},
+        {failure_numbers::kParameterNotFound, 12, false, "Argument 12 is missing.",
+         "Argument 12 fehlt."},
+        {failure_numbers::kTypeMismatch, 0, false, "The value has the wrong type.",
+         "Der Wert hat den falschen Typ."},
+        {failure_numbers::kParameterNotFound, 0, false,
+         "The host call failed with error 0x80020004.",
+         "Der Aufruf an die Anwendung ist mit Fehler 0x80020004 fehlgeschlagen."},
+        {failure_numbers::kTypeMismatch, 2, true, "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.english);
+        automation::Failure failure{c.number, {}, c.reported_by_host};
+        failure.argument = c.argument;
+        EXPECT_EQ(edition::EnglishProfile().AutomationWording.Describe(failure).description,
+                  c.english);
+        EXPECT_EQ(edition::GermanProfile().AutomationWording.Describe(failure).description,
+                  c.german);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
 #include "host/com/apartment.h"
 #include "tests/host/com/recording_dispatch.h"
@@ -173,6 +174,48 @@ TEST_F(ComObjectTest, FailuresCarryTheHostsNumberAndDescription) {
         EXPECT_EQ(result.failure().number, c.number);
         EXPECT_EQ(result.failure().description, c.description);
         EXPECT_EQ(result.failure().reported_by_host, c.reported_by_host);
+    }
+}
+
+// Invoke names the argument in error by its index in rgvarg, where the last argument comes
+// first; the failure names it by its place in the call. Only a type mismatch or a missing
+// parameter names one, and a host's own exception stands as it came.
+TEST_F(ComObjectTest, TheArgumentInErrorIsNamedByItsPlaceInTheCall) {
+    struct Case {
+        const char* name;
+        HRESULT status;
+        std::optional<UINT> named;
+        std::uint32_t argument;
+    };
+    const Case cases[] = {
+        {"type mismatch of the first argument", DISP_E_TYPEMISMATCH, 2, 1},
+        {"type mismatch of the last argument", DISP_E_TYPEMISMATCH, 0, 3},
+        {"missing parameter", DISP_E_PARAMNOTFOUND, 1, 2},
+        {"type mismatch naming no argument", DISP_E_TYPEMISMATCH, std::nullopt, 0},
+        {"type mismatch naming one beyond the call's", DISP_E_TYPEMISMATCH, 3, 0},
+        {"another failure", DISP_E_OVERFLOW, 1, 0},
+        {"an exception of the host's", DISP_E_EXCEPTION, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        host_->named_argument = c.named;
+        host_->answer = [&c](DISPPARAMS&, VARIANT*, EXCEPINFO* e) {
+            return c.status == DISP_E_EXCEPTION ? RaiseException(e, E_FAIL, 0, L"Gesperrt")
+                                                : c.status;
+        };
+        std::vector<Value> arguments;
+        arguments.emplace_back(std::int16_t{1});
+        arguments.emplace_back(2.5);
+        arguments.emplace_back("Dichte");
+
+        const auto result = Object().Invoke(36, CallKind::Method, arguments);
+
+        ASSERT_FALSE(result);
+        const bool raised = c.status == DISP_E_EXCEPTION;
+        EXPECT_EQ(result.failure().number, raised ? E_FAIL : c.status);
+        EXPECT_EQ(result.failure().argument, c.argument);
+        EXPECT_EQ(result.failure().description, raised ? "Gesperrt" : "");
+        EXPECT_EQ(result.failure().reported_by_host, raised);
     }
 }
 

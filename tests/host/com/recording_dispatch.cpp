@@ -4,10 +4,10 @@
 namespace tolvane::com::testing {
 
 Microsoft::WRL::ComPtr<RecordingDispatch> RecordingDispatch::Create() {
-    return Microsoft::WRL::ComPtr<RecordingDispatch>(new RecordingDispatch());
+    return AdoptNew(new RecordingDispatch());
 }
 
-HRESULT RecordingDispatch::QueryInterface(REFIID iid, void** object) {
+HRESULT RecordingDispatch::QueryInterface(REFIID iid, void** object) noexcept {
     asked_interfaces_.push_back(iid);
     if (owner != nullptr && (iid == IID_IUnknown || iid == IID_IDispatch)) {
         return owner->QueryInterface(iid, object);
@@ -17,21 +17,7 @@ HRESULT RecordingDispatch::QueryInterface(REFIID iid, void** object) {
         extra_interface_dispatch->AddRef();
         return S_OK;
     }
-    if (iid == IID_IUnknown || iid == IID_IDispatch || iid == extra_interface) {
-        *object = static_cast<IDispatch*>(this);
-        AddRef();
-        return S_OK;
-    }
-    *object = nullptr;
-    return E_NOINTERFACE;
-}
-
-ULONG RecordingDispatch::AddRef() { return static_cast<ULONG>(++references_); }
-
-ULONG RecordingDispatch::Release() {
-    const LONG left = --references_;
-    if (left == 0) delete this;
-    return static_cast<ULONG>(left);
+    return UnknownObject::QueryInterface(iid, object);
 }
 
 HRESULT RecordingDispatch::GetTypeInfoCount(UINT* count) {
@@ -67,6 +53,7 @@ HRESULT RecordingDispatch::Invoke(DISPID member, REFIID, LCID, WORD flags, DISPP
     call.exception_slot = exception != nullptr;
     call.argument_error_slot = argument_error != nullptr;
     calls_.push_back(call);
+    if (named_argument && argument_error != nullptr) *argument_error = *named_argument;
     return answer(*parameters, result, exception);
 }
 

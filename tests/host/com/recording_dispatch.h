@@ -7,8 +7,11 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "host/com/unknown_object.h"
 
 namespace tolvane::com::testing {
 
@@ -21,7 +24,7 @@ struct RecordedCall {
     bool argument_error_slot = false;
 };
 
-class RecordingDispatch final : public IDispatch {
+class RecordingDispatch final : public UnknownObject<RecordingDispatch, IDispatch> {
 public:
     // What a call does: it may write into the arguments, the result and the exception.
     using Answer =
@@ -30,6 +33,8 @@ public:
     static Microsoft::WRL::ComPtr<RecordingDispatch> Create();
 
     Answer answer = [](DISPPARAMS&, VARIANT*, EXCEPINFO*) { return S_OK; };
+    // When set, the argument in error each call names: an index into rgvarg.
+    std::optional<UINT> named_argument;
     std::map<std::wstring, DISPID> names;
     IID extra_interface = IID_NULL;  // answered besides IUnknown and IDispatch
     // When set, the extra interface is this other dispatch, with dispatch ids of its own, as
@@ -43,11 +48,9 @@ public:
     const std::vector<std::wstring>& AskedNames() const { return asked_names_; }
     // Every interface asked for, in order, IUnknown and IDispatch included.
     const std::vector<IID>& AskedInterfaces() const { return asked_interfaces_; }
-    LONG References() const { return references_; }
+    LONG References() const { return static_cast<LONG>(UnknownObject::References()); }
 
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override;
-    ULONG STDMETHODCALLTYPE AddRef() override;
-    ULONG STDMETHODCALLTYPE Release() override;
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) noexcept override;
     HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override;
     HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo** info) override;
     HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR* names, UINT count, LCID,
@@ -57,10 +60,11 @@ public:
                                      UINT* argument_error) override;
 
 private:
+    friend UnknownObject;
     RecordingDispatch() = default;
     ~RecordingDispatch() = default;
+    bool Answers(REFIID iid) const { return iid == IID_IDispatch || iid == extra_interface; }
 
-    LONG references_ = 0;  // the first ComPtr takes the first reference
     std::vector<RecordedCall> calls_;
     std::vector<std::wstring> asked_names_;
     std::vector<IID> asked_interfaces_;

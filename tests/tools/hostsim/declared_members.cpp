@@ -2,9 +2,9 @@
 // entries, then the member. Wine's standard dispatch reaches it only through that vtable.
 #include "tests/tools/hostsim/declared_members.h"
 
-#include <atomic>
 #include <utility>
 
+#include "host/com/unknown_object.h"
 #include "tools/hostsim/step_failure.h"
 
 namespace tolvane::hostsim::testing {
@@ -23,27 +23,12 @@ struct ShortParameterEntry : IDispatch {
 
 // What both kinds of member object share: a reference count, the log and the result.
 template <typename Entry, typename Derived>
-class MemberObject : public Entry {
+class MemberObject : public com::UnknownObject<Derived, Entry> {
 public:
     MemberObject(std::shared_ptr<MemberLog> log, IDispatch* result)
         : log_(std::move(log)), result_(result) {}
 
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override {
-        if (out == nullptr) return E_POINTER;
-        *out = nullptr;
-        if (!IsEqualIID(iid, IID_IUnknown) && !IsEqualIID(iid, IID_IDispatch)) {
-            return E_NOINTERFACE;
-        }
-        *out = static_cast<IDispatch*>(this);
-        AddRef();
-        return S_OK;
-    }
-    ULONG STDMETHODCALLTYPE AddRef() override { return ++references_; }
-    ULONG STDMETHODCALLTYPE Release() override {
-        const ULONG left = --references_;
-        if (left == 0) delete static_cast<Derived*>(this);
-        return left;
-    }
+    static bool Answers(REFIID iid) { return IsEqualIID(iid, IID_IDispatch); }
     // The standard dispatch answers these itself.
     HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT*) override { return E_NOTIMPL; }
     HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
@@ -64,7 +49,6 @@ protected:
     }
 
 private:
-    std::atomic<ULONG> references_{1};
     std::shared_ptr<MemberLog> log_;
     ComPtr<IDispatch> result_;
 };
@@ -156,16 +140,14 @@ std::optional<ServedMember> Serve(const DeclaredMember& member, IDispatch* resul
     }
     ServedMember served;
     served.log = std::make_shared<MemberLog>();
-    IDispatch* entry = nullptr;  // taken over by `implementation`
-    if (member.parameters == 0) {
-        entry = new NoParameterMember(served.log, result);
-    } else {
-        entry = new ShortParameterMember(served.log, result);
-    }
-    *served.implementation.GetAddressOf() = entry;
+    const ComPtr<IDispatch> entry =
+        member.parameters == 0
+            ? com::AdoptNew<IDispatch>(new NoParameterMember(served.log, result))
+            : com::AdoptNew<IDispatch>(new ShortParameterMember(served.log, result));
+    served.implementation = entry;
     ComPtr<IUnknown> standard;
     const HRESULT created =
-        CreateStdDispatch(nullptr, entry, described.Get(), standard.GetAddressOf());
+        CreateStdDispatch(nullptr, entry.Get(), described.Get(), standard.GetAddressOf());
     if (SUCCEEDED(created)) standard.As(&served.dispatch);
     if (!served.dispatch) {
         failure = StepFailed("CreateStdDispatch", FAILED(created) ? created : E_NOINTERFACE);
