@@ -52,7 +52,7 @@ std::string InterfaceName(const InterfaceId& iid) {
         {"{C32A477B-8C85-11D3-9737-0060973828B5}", "SubOccurrence"},
         {"{49852F7F-A403-11CE-818E-0800363A1E02}", "Model"},
     };
-    const std::string text = iid.ToString();
+    std::string text = iid.ToString();
     for (const auto& [id, name] : registered) {
         if (text == id) return name;
     }

@@ -15,7 +15,7 @@ using tolvane::runner::ScenarioToRun;
 using tolvane::sim::ScenarioError;
 
 std::string Written(const std::string& name, const std::string& content) {
-    const std::string path = testing::TempDir() + name;
+    std::string path = testing::TempDir() + name;
     std::ofstream(path, std::ios::binary) << content;
     return path;
 }
