@@ -75,7 +75,7 @@ private:
 
     // Conversions of host values, which read numbers in text in the user's number format.
     automation::Conversions Convert() const {
-        return {platform_.UserNumberFormat(), link_.Wording()};
+        return {[this] { return platform_.UserNumberFormat(); }, link_.Wording()};
     }
 
     host::HostLink& link_;

@@ -22,7 +22,7 @@ bool EqualsIgnoringCase(const std::string& text, std::string_view word) {
 // A text that is no number keeps the conversion's own failure, a type mismatch; one beyond a
 // double is out of range, as any number would be.
 Outcome<double> Conversions::NumberInText(const std::string& text) const {
-    auto number = ReadNumber(text, format_, wording_);
+    auto number = ReadNumber(text, format_(), wording_);
     if (number || number.failure().number == failure_numbers::kOverflow) return number;
     if (EqualsIgnoringCase(text, "true")) return -1.0;
     if (EqualsIgnoringCase(text, "false")) return 0.0;

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <utility>
 
 #include "host/automation/failure.h"
@@ -16,7 +18,12 @@ namespace tolvane::automation {
 // number: equal to none, true, and out of range for an integer.
 class Conversions {
 public:
-    Conversions(NumberFormat format, const Wording& wording)
+    // Where the user's number format comes from. It is asked only when a text is to be read,
+    // which a host's values seldom are, so that a conversion of a number asks the platform
+    // nothing.
+    using FormatSource = std::function<NumberFormat()>;
+
+    Conversions(FormatSource format, const Wording& wording)
         : format_(std::move(format)), wording_(wording) {}
 
     Outcome<std::int32_t> ToInt32(const Value& value) const;
@@ -30,7 +37,7 @@ private:
     Outcome<double> NumberOf(const Value& value) const;
     Outcome<double> NumberInText(const std::string& text) const;
 
-    NumberFormat format_;
+    FormatSource format_;
     const Wording& wording_;
 };
 

@@ -17,9 +17,14 @@ using automation::Value;
 namespace failure_numbers = automation::failure_numbers;
 
 const automation::Wording& English() { return edition::EnglishProfile().AutomationWording; }
+// A user's number format, given whenever it is asked for.
+automation::Conversions::FormatSource Format(automation::NumberFormat format) {
+    return [format] { return format; };
+}
+
 // The English edition's wording with a user's number format.
-const automation::Conversions kUnitedStates({".", ","}, English());
-const automation::Conversions kGermany({",", "."}, English());
+const automation::Conversions kUnitedStates(Format({".", ","}), English());
+const automation::Conversions kGermany(Format({",", "."}), English());
 
 // What a conversion should give: a value, or a failure with this number.
 struct Expected {
@@ -194,10 +199,29 @@ TEST(Conversions, TextIsReadInTheUsersNumberFormat) {
 
 TEST(Conversions, FailuresAreWordedInTheEditionsLanguage) {
     const auto& german = edition::GermanProfile().AutomationWording;
-    const automation::Conversions convert({",", "."}, german);
+    const automation::Conversions convert(Format({",", "."}), german);
     EXPECT_EQ(convert.ToInt16(40000).failure().description, german.out_of_range);
     EXPECT_EQ(convert.ToInt32(Value("viele")).failure().description, german.type_mismatch);
     EXPECT_EQ(convert.ToInt32(Value("1e400")).failure().description, german.out_of_range);
+}
+
+// The platform is asked for the user's number format only when a text is to be read: numbers,
+// booleans and empty values are converted without it.
+TEST(Conversions, OnlyATextAsksForTheNumberFormat) {
+    int asked = 0;
+    const automation::Conversions convert(
+        [&asked] {
+            ++asked;
+            return automation::NumberFormat{".", ","};
+        },
+        English());
+    EXPECT_EQ(convert.ToInt32(Value(std::int32_t{3})).value(), 3);
+    EXPECT_TRUE(convert.ToBoolean(Value(true)).value());
+    EXPECT_TRUE(convert.EqualsNumber(Value(2.0), 2).value());
+    EXPECT_EQ(convert.ToInt32(Value()).value(), 0);
+    EXPECT_EQ(asked, 0);
+    EXPECT_EQ(convert.ToInt32(Value("7")).value(), 7);
+    EXPECT_EQ(asked, 1);
 }
 
 }  // namespace
