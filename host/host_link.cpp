@@ -123,8 +123,16 @@ Outcome<Value> HostLink::ItemHasChildren(const ObjectRef& occurrence, Level occu
     return Call(occurrence, member);
 }
 
+// Dispatch id 0, or, from a host whose nested occurrence has no member 0, `ThisAsOccurrence`
+// by name. When both fail, the first failure is the one reported.
 Outcome<ObjectRef> HostLink::NestedAsTop(const ObjectRef& nested_occurrence) {
-    return Typed(Call(nested_occurrence, members::kNestedAsTop), interface_ids::kOccurrence);
+    auto by_id = Call(nested_occurrence, members::kNestedAsTop);
+    if (by_id || by_id.failure().number != failure_numbers::kMemberNotFound) {
+        return Typed(std::move(by_id), interface_ids::kOccurrence);
+    }
+    auto by_name = CallByName(nested_occurrence, members::kNestedAsTopByName);
+    if (!by_name) return by_id.failure();
+    return Typed(std::move(by_name), interface_ids::kOccurrence);
 }
 
 Outcome<Value> HostLink::DocumentKind(const ObjectRef& document) {

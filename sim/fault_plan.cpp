@@ -19,7 +19,7 @@ bool FaultPlan::Aims(Operation operation) const {
 }
 
 const FaultEffect* FaultPlan::Catch(Operation operation, const std::string& target,
-                                    std::optional<std::int16_t> index) {
+                                    std::optional<std::int32_t> index) {
     const Fault* fault = CountCall(faults_, calls_, [&](const Fault& candidate) {
         return candidate.operation == operation &&
                (!candidate.target || *candidate.target == target) &&

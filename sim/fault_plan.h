@@ -64,7 +64,7 @@ public:
     // The first fault that still applies to the call counts it; the call is then caught, or
     // passes when that fault is still skipping. Nothing when the call goes on as usual.
     const FaultEffect* Catch(Operation operation, const std::string& target,
-                             std::optional<std::int16_t> index);
+                             std::optional<std::int32_t> index);
 
 private:
     std::vector<Fault> faults_;

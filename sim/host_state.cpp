@@ -5,7 +5,7 @@ namespace tolvane::sim {
 // The target is worked out only for a call that some fault aims at or that is to be entered.
 const FaultEffect* HostState::Answer(Operation operation,
                                      const std::function<std::string()>& target,
-                                     std::optional<std::int16_t> index) {
+                                     std::optional<std::int32_t> index) {
     if (!records_calls && !faults.Aims(operation)) return nullptr;
     std::string aimed_at = target();
     const FaultEffect* fault = faults.Catch(operation, aimed_at, index);

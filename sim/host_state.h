@@ -39,7 +39,7 @@ struct HostState {
 
     // The fault that takes the call, if any, with the call entered when calls are recorded.
     const FaultEffect* Answer(Operation operation, const std::function<std::string()>& target,
-                              std::optional<std::int16_t> index);
+                              std::optional<std::int32_t> index);
 };
 
 }  // namespace tolvane::sim

@@ -47,7 +47,7 @@ private:
     DeclarationChoices ReadDeclarations(const json& declarations) const {
         const std::string where = "\"declarations\"";
         if (!declarations.is_object()) Fail(where + " must be an object");
-        CheckFields(declarations, {"Item", "Models"}, where);
+        CheckFields(declarations, {"Item", "Models", "NestedAsTop"}, where);
         DeclarationChoices choices;
         for (const auto& [field, value] : declarations.items()) {
             // A value that is no text is no value of the choice either.
