@@ -1,6 +1,8 @@
 // The argument rules of a type-library host, parameter by parameter.
 #include "sim/argument_rules.h"
 
+#include <cstdio>
+
 namespace tolvane::sim {
 
 using automation::DoubleArraySlot;
@@ -37,13 +39,13 @@ std::variant<double, std::string> ToDouble(const Value& argument) {
             return std::string("points at no variable");
         case VarType::Null:
         case VarType::DoubleArrayRef:
-            return std::string("is ") + automation::TypeName(argument.type()) +
+            return std::string("is ") + ArgumentTypeName(argument.type()) +
                    ", which is no number";
         case VarType::Text:
         case VarType::Object:
             break;
     }
-    return std::string("is ") + automation::TypeName(argument.type()) +
+    return std::string("is ") + ArgumentTypeName(argument.type()) +
            ", which the simulated host does not convert to a double";
 }
 
@@ -67,11 +69,31 @@ std::variant<Value, std::string> Take(ParameterType parameter, const Value& argu
     if (static_cast<std::uint16_t>(argument.type()) == static_cast<std::uint16_t>(parameter)) {
         return ArgumentCopy(argument);
     }
-    return std::string("is ") + automation::TypeName(argument.type()) + ", expected " +
+    return std::string("is ") + ArgumentTypeName(argument.type()) + ", expected " +
            ParameterTypeName(parameter);
 }
 
 }  // namespace
+
+std::string ArgumentTypeName(VarType type) {
+    switch (type) {
+        case VarType::Empty:
+        case VarType::Null:
+        case VarType::Int16:
+        case VarType::Int32:
+        case VarType::Double:
+        case VarType::Text:
+        case VarType::Object:
+        case VarType::Boolean:
+        case VarType::Int32Ref:
+        case VarType::DoubleRef:
+        case VarType::DoubleArrayRef:
+            return automation::TypeName(type);
+    }
+    char code[24];
+    std::snprintf(code, sizeof code, "type code 0x%04X", static_cast<unsigned>(type));
+    return code;
+}
 
 const char* ParameterTypeName(ParameterType type) {
     switch (type) {

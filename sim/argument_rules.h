@@ -26,6 +26,9 @@ enum class ParameterType : std::uint16_t {
 
 // "Variant", "Double", "Int32Ref" and so on, as the run's violations name types.
 const char* ParameterTypeName(ParameterType type);
+// An argument's type as the run's violations name it: "Int16", "DoubleRef", or "type code
+// 0x4002" for a type the program's values do not model.
+std::string ArgumentTypeName(automation::VarType type);
 
 // An argument the host does not take: the call fails with `number`, naming the argument.
 struct ArgumentRefusal {

@@ -74,7 +74,7 @@ std::optional<Failure> CheckArguments(const MemberDeclaration& member,
         if (const char* problem = SlotProblem(arguments[i])) return misfit(i, problem);
         // Every VARIANT parameter of the host is an index.
         if (member.parameters[i] == ParameterType::Variant && !WholeNumber(arguments[i])) {
-            return misfit(i, std::string("is ") + automation::TypeName(arguments[i].type()) +
+            return misfit(i, std::string("is ") + ArgumentTypeName(arguments[i].type()) +
                                  ", not a whole number");
         }
     }

@@ -103,8 +103,15 @@ Outcome<Value> HostObject::Forward(const MemberDeclaration& member, CallKind kin
     auto result = Run(member, Copies(arguments, 0, own));
     if (!result) return result;
     if (const auto refusal = ForwardRefusal(result.value())) return Failure{*refusal, {}};
-    return result.value().as<ObjectRef>()->Invoke(kDefaultMember, kind,
-                                                  Copies(arguments, own, arguments.size()));
+    auto answer = result.value().as<ObjectRef>()->Invoke(kDefaultMember, kind,
+                                                         Copies(arguments, own, arguments.size()));
+    // An argument the default member refused is named by its place in the caller's call.
+    if (!answer && answer.failure().argument != 0) {
+        Failure refused = answer.failure();
+        refused.argument += static_cast<std::uint32_t>(own);
+        return refused;
+    }
+    return answer;
 }
 
 Outcome<DispId> HostObject::MemberId(const std::string& name) {

@@ -184,11 +184,16 @@ HRESULT DispatchObject::Call(DISPID member, WORD flags, DISPPARAMS& parameters, 
         record_.AddViolation(label + ": argument " + std::to_string(problem.position) + " is " +
                              problem.description);
     };
+    // The caller counts the argument in error from the end of its array.
+    const auto name_argument = [&](UINT position) {
+        if (argument_error != nullptr && position >= 1 && position <= parameters.cArgs) {
+            *argument_error = parameters.cArgs - position;
+        }
+    };
     for (const auto& unclean : arguments.Unclean()) add_violation(unclean);
     if (const auto& refusal = arguments.Refusal()) {
         add_violation(*refusal);
-        // The caller counts the argument in error from the end of its array.
-        if (argument_error != nullptr) *argument_error = parameters.cArgs - refusal->position;
+        name_argument(refusal->position);
         return DISP_E_TYPEMISMATCH;
     }
     auto outcome = [&] {
@@ -197,7 +202,10 @@ HRESULT DispatchObject::Call(DISPID member, WORD flags, DISPPARAMS& parameters, 
         return object_->Invoke(member, *kind, arguments.Values());
     }();
     const HRESULT handed_back = arguments.HandBack(record_);
-    if (!outcome) return ReportFailure(outcome.failure(), exception);
+    if (!outcome) {
+        name_argument(outcome.failure().argument);
+        return ReportFailure(outcome.failure(), exception);
+    }
     if (FAILED(handed_back)) return handed_back;
     return PlaceResult(std::move(outcome.value()), result);
 }
