@@ -88,6 +88,8 @@ TEST(ScenarioErrors, EveryFaultNamesTheFileAndWhereItIs) {
         {R"({"declarations": {"Items": "method"}})", {"\"declarations\"", "\"Items\""}},
         {R"({"declarations": {"Item": "function"}})", {"\"declarations\"", "\"Item\""}},
         {R"({"declarations": {"Models": true}})", {"\"declarations\"", "\"Models\""}},
+        {R"({"declarations": {"NestedAsTop": "by id"}})",
+         {"\"declarations\"", "\"NestedAsTop\"", "\"named\" or \"default\""}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.host);
