@@ -2,6 +2,7 @@
 #include "sim/argument_rules.h"
 
 #include <cstdio>
+#include <cstring>
 
 namespace tolvane::sim {
 
@@ -39,8 +40,7 @@ std::variant<double, std::string> ToDouble(const Value& argument) {
             return std::string("points at no variable");
         case VarType::Null:
         case VarType::DoubleArrayRef:
-            return std::string("is ") + ArgumentTypeName(argument.type()) +
-                   ", which is no number";
+            return std::string("is ") + ArgumentTypeName(argument.type()) + ", which is no number";
         case VarType::Text:
         case VarType::Object:
             break;
@@ -76,20 +76,8 @@ std::variant<Value, std::string> Take(ParameterType parameter, const Value& argu
 }  // namespace
 
 std::string ArgumentTypeName(VarType type) {
-    switch (type) {
-        case VarType::Empty:
-        case VarType::Null:
-        case VarType::Int16:
-        case VarType::Int32:
-        case VarType::Double:
-        case VarType::Text:
-        case VarType::Object:
-        case VarType::Boolean:
-        case VarType::Int32Ref:
-        case VarType::DoubleRef:
-        case VarType::DoubleArrayRef:
-            return automation::TypeName(type);
-    }
+    const char* name = automation::TypeName(type);
+    if (std::strcmp(name, "Other") != 0) return name;
     char code[24];
     std::snprintf(code, sizeof code, "type code 0x%04X", static_cast<unsigned>(type));
     return code;

@@ -67,21 +67,20 @@ TEST(CallChecks, CallsThatBreakTheContractFailAndAreRecorded) {
     const auto index = [](auto value) {
         return [value](PropertyArguments&) { return Values(value); };
     };
-    const auto stored_with =
-        [](const std::function<void(std::vector<Value>&, PropertyArguments&)>& change) {
-            return [change](PropertyArguments& variables) {
-                auto list = variables.Stored();
-                change(list, variables);
-                return list;
-            };
-        };
-
-    const auto computed_with = [](auto change) {
-        return [change](PropertyArguments& variables) {
-            auto list = variables.Computed();
+    // The variables of a property call, in its own order, and then changed.
+    using Change = std::function<void(std::vector<Value>&, PropertyArguments&)>;
+    const auto changed = [](std::vector<Value> (PropertyArguments::*call)(), Change change) {
+        return [call, change](PropertyArguments& variables) {
+            auto list = (variables.*call)();
             change(list, variables);
             return list;
         };
+    };
+    const auto stored_with = [changed](Change change) {
+        return changed(&PropertyArguments::Stored, std::move(change));
+    };
+    const auto computed_with = [changed](Change change) {
+        return changed(&PropertyArguments::Computed, std::move(change));
     };
 
     const Case cases[] = {

@@ -328,16 +328,24 @@ HRESULT Describe(const ParameterMember& member, ComPtr<ITypeInfo>& described, st
                      {const_cast<LPOLESTR>(member.name)}, described, step);
 }
 
-// Wine's standard dispatch in front of the object, as the type information describes it.
-template <typename Log>
-std::optional<Served<Log>> ServeThrough(ComPtr<IDispatch> entry, ITypeInfo* described,
-                                        std::shared_ptr<Log> log, std::string& failure) {
+// The member described, its object made with a new log, and Wine's standard dispatch in front
+// of it.
+template <typename Log, typename Member, typename NewObject>
+std::optional<Served<Log>> ServeThrough(const Member& member, NewObject new_object,
+                                        std::string& failure) {
+    ComPtr<ITypeInfo> described;
+    std::string step;
+    if (const HRESULT status = Describe(member, described, step); FAILED(status)) {
+        failure = StepFailed(step, status);
+        return std::nullopt;
+    }
     Served<Log> served;
-    served.log = std::move(log);
+    served.log = std::make_shared<Log>();
+    const ComPtr<IDispatch> entry = new_object(served.log);
     served.implementation = entry;
     ComPtr<IUnknown> standard;
     const HRESULT created =
-        CreateStdDispatch(nullptr, entry.Get(), described, standard.GetAddressOf());
+        CreateStdDispatch(nullptr, entry.Get(), described.Get(), standard.GetAddressOf());
     if (SUCCEEDED(created)) standard.As(&served.dispatch);
     if (!served.dispatch) {
         failure = StepFailed("CreateStdDispatch", FAILED(created) ? created : E_NOINTERFACE);
@@ -350,29 +358,23 @@ std::optional<Served<Log>> ServeThrough(ComPtr<IDispatch> entry, ITypeInfo* desc
 
 std::optional<Served<MemberLog>> Serve(const DeclaredMember& member, IDispatch* result,
                                        std::string& failure) {
-    ComPtr<ITypeInfo> described;
-    std::string step;
-    if (const HRESULT status = Describe(member, described, step); FAILED(status)) {
-        failure = StepFailed(step, status);
-        return std::nullopt;
-    }
-    auto log = std::make_shared<MemberLog>();
-    ComPtr<IDispatch> entry = member.parameters == 0
-                                  ? com::AdoptNew<IDispatch>(new NoParameterMember(log, result))
-                                  : com::AdoptNew<IDispatch>(new ShortParameterMember(log, result));
-    return ServeThrough(std::move(entry), described.Get(), std::move(log), failure);
+    return ServeThrough<MemberLog>(
+        member,
+        [&](const std::shared_ptr<MemberLog>& log) {
+            return member.parameters == 0
+                       ? com::AdoptNew<IDispatch>(new NoParameterMember(log, result))
+                       : com::AdoptNew<IDispatch>(new ShortParameterMember(log, result));
+        },
+        failure);
 }
 
 std::optional<Served<ParameterLog>> Serve(const ParameterMember& member, std::string& failure) {
-    ComPtr<ITypeInfo> described;
-    std::string step;
-    if (const HRESULT status = Describe(member, described, step); FAILED(status)) {
-        failure = StepFailed(step, status);
-        return std::nullopt;
-    }
-    auto log = std::make_shared<ParameterLog>();
-    ComPtr<IDispatch> entry = NewParameterObject(member.signature, log);
-    return ServeThrough(std::move(entry), described.Get(), std::move(log), failure);
+    return ServeThrough<ParameterLog>(
+        member,
+        [&](const std::shared_ptr<ParameterLog>& log) {
+            return NewParameterObject(member.signature, log);
+        },
+        failure);
 }
 
 }  // namespace tolvane::hostsim::testing
