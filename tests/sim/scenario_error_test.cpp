@@ -34,7 +34,7 @@ TEST(ScenarioErrors, EachKindOfFaultHasItsLine) {
         {"wrong type", R"({"documents": {"A": {"kind": [1]}}})",
          R"(test.json: document "A": "kind" must be a number, a text, true, false or null)"},
         {"missing field", R"({"faults": [{"operation": "ListCount"}]})",
-         R"(test.json: fault 1 needs either "error" or "returns")"},
+         R"(test.json: fault 1 needs one of "error", "returns" and "raw")"},
         {"unknown field",
          R"({"documents": {"A": {"occurrences": [{"document": "A", "has_childern": true}]}}})",
          R"(test.json: occurrence 1 of document "A" has an unknown field "has_childern")"},

@@ -38,8 +38,8 @@ T Must(Outcome<T> outcome) {
 }
 
 struct SimRig {
-    explicit SimRig(const nlohmann::json& host_json)
-        : host(host_json, "test.json", transcript),
+    explicit SimRig(const nlohmann::json& host_json, RawAnswers raw = RawAnswers::Refused)
+        : host(host_json, "test.json", transcript, raw),
           link(host.RunningObjects(), edition::EnglishProfile().AutomationWording) {}
 
     ObjectRef Application();

@@ -83,7 +83,8 @@ int Run(const runner::RunnerOptions& options, const runner::Scenario& scenario) 
     if (host_dies) {
         outcome = hostsim::RunWithDyingHost(record, settings, death);
     } else {
-        sim::SimulatedHost host(scenario.host, scenario.path, record.transcript);
+        sim::SimulatedHost host(scenario.host, scenario.path, record.transcript,
+                                sim::RawAnswers::Served);
         outcome = hostsim::RunHosted(host, record, settings);
     }
     if (calls) calls->Close();

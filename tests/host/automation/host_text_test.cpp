@@ -22,6 +22,9 @@ std::string Repeated(const std::string& part, std::size_t times) {
     return text;
 }
 
+// Five characters a word, blank included.
+std::string Words(std::size_t characters) { return Repeated("word ", characters / 5); }
+
 std::string Lines(std::size_t count, const std::string& line_break) {
     std::string text = "line";
     for (std::size_t i = 1; i < count; ++i) text += line_break + "line";
@@ -36,17 +39,15 @@ TEST(ShownHostText, KeepsWhatFitsAndCutsWhatDoesNotAtTheBounds) {
     } cases[] = {
         {"empty", "", ""},
         {"an ordinary name", "Grundplatte.par", "Grundplatte.par"},
-        {"characters up to the bound", std::string(kShownCharacters, 'x'),
-         std::string(kShownCharacters, 'x')},
-        {"one character beyond", std::string(kShownCharacters + 1, 'x'),
-         std::string(kShownCharacters, 'x') + kEllipsis},
-        {"a hundred thousand characters", std::string(100000, 'x'),
-         std::string(kShownCharacters, 'x') + kEllipsis},
+        {"characters up to the bound", Words(kShownCharacters), Words(kShownCharacters)},
+        {"one character beyond", Words(kShownCharacters) + "x",
+         Words(kShownCharacters) + kEllipsis},
+        {"a hundred thousand characters", Words(100000), Words(kShownCharacters) + kEllipsis},
         // Characters, not bytes: "ä" is two bytes, "𝄞" four, and none is split.
-        {"two-byte characters", Repeated("\xC3\xA4", kShownCharacters + 3),
-         Repeated("\xC3\xA4", kShownCharacters) + kEllipsis},
-        {"four-byte characters", Repeated("\xF0\x9D\x84\x9E", kShownCharacters),
-         Repeated("\xF0\x9D\x84\x9E", kShownCharacters)},
+        {"two-byte characters", Repeated("\xC3\xA4 ", kShownCharacters / 2) + "\xC3\xA4",
+         Repeated("\xC3\xA4 ", kShownCharacters / 2) + kEllipsis},
+        {"four-byte characters", Repeated("\xF0\x9D\x84\x9E ", kShownCharacters / 2),
+         Repeated("\xF0\x9D\x84\x9E ", kShownCharacters / 2)},
         {"lines up to the bound", Lines(kShownLines, "\n"), Lines(kShownLines, "\n")},
         {"one line beyond", Lines(kShownLines + 1, "\n"), Lines(kShownLines, "\n") + kEllipsis},
         {"CR LF ends one line", Lines(kShownLines + 1, "\r\n"),
@@ -57,8 +58,10 @@ TEST(ShownHostText, KeepsWhatFitsAndCutsWhatDoesNotAtTheBounds) {
          std::string(kShownLines - 1, '\n') + kEllipsis},
         {"a NUL within", std::string("Brack\0et.par", 12), "Brack" + kReplacement + "et.par"},
         {"NUL first and last", std::string("\0x\0", 3), kReplacement + "x" + kReplacement},
-        {"NULs count as characters", std::string(kShownCharacters + 1, '\0'),
-         Repeated(kReplacement, kShownCharacters) + kEllipsis},
+        {"no blank at all", std::string(100000, 'x'),
+         std::string(kShownCharacters, 'x') + kEllipsis},
+        {"NULs count as characters", Repeated(std::string("\0 ", 2), kShownCharacters / 2) + "x",
+         Repeated(kReplacement + " ", kShownCharacters / 2) + kEllipsis},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ShownHostText(c.text), c.shown) << c.name;
