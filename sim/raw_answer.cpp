@@ -24,7 +24,8 @@ constexpr std::pair<const char*, std::uint16_t> kTypeNames[] = {
     {"BYREF", 0x4000},
 };
 
-// The base types whose content is a number.
+// The base types whose content is a number: the integers, reals, CY, DATE, ERROR, BOOL and
+// DECIMAL.
 constexpr std::uint16_t kNumericTypes[] = {2,  3,  4,  5,  6,  7,  10, 11, 14,
                                            16, 17, 18, 19, 20, 21, 22, 23};
 
@@ -56,7 +57,7 @@ bool CanBeElement(std::uint16_t base) {
 
 class RawReader {
 public:
-    RawReader(const FieldReader& reader) : reader_(reader) {}
+    explicit RawReader(const FieldReader& reader) : reader_(reader) {}
 
     RawAnswer Answer(const json& raw, const std::string& where) const {
         if (!raw.is_object()) reader_.Fail(where + " must be an object");
@@ -107,8 +108,9 @@ private:
             }
             raised.wcode = static_cast<std::uint16_t>(*wcode);
         }
-        if (exception.contains("source"))
+        if (exception.contains("source")) {
             raised.source = Text(exception["source"], where + ": \"source\"");
+        }
         if (exception.contains("description")) {
             raised.description = Text(exception["description"], where + ": \"description\"");
         }
@@ -125,8 +127,9 @@ private:
         raw.type = Type(value["vt"], where);
         const std::uint16_t base = raw.type & raw_types::kBaseMask;
         if ((raw.type & raw_types::kArray) != 0) {
-            if (value.contains("value"))
+            if (value.contains("value")) {
                 reader_.Fail(where + ": an array takes \"bounds\" and \"elements\", no \"value\"");
+            }
             Array(raw, value, where);
             return raw;
         }
@@ -134,16 +137,18 @@ private:
             reader_.Fail(where + ": only an array has \"bounds\" and \"elements\"");
         }
         const json& content = FieldReader::Member(value, "value", FieldReader::Null());
+        const bool by_reference = (raw.type & raw_types::kByReference) != 0;
         if (content.is_null()) {
-            if (base == raw_types::kVariant)
+            if (base == raw_types::kVariant && by_reference) {
                 reader_.Fail(where + ": a VARIANT by reference needs the \"value\" it holds");
+            }
             return raw;
         }
         if (IsNumeric(base)) {
             raw.number = Number(content, where + ": \"value\"");
         } else if (base == raw_types::kText) {
             raw.text = Text(content, where + ": \"value\"");
-        } else if (base == raw_types::kVariant && (raw.type & raw_types::kByReference) != 0) {
+        } else if (base == raw_types::kVariant && by_reference) {
             raw.pointee = std::make_shared<RawValue>(Value(content, where + ": \"value\""));
         } else {
             reader_.Fail(where + ": type code " + std::to_string(raw.type) + " takes no \"value\"");

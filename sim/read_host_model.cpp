@@ -176,7 +176,9 @@ private:
         }
         if (has_raw) {
             if (raw_answers_ == RawAnswers::Refused) {
-                Fail(where + ": \"raw\" answers are served over COM, by hostsim alone");
+                Fail(where +
+                     ": \"raw\" answers are served by hostsim alone, to a host that lives through "
+                     "the run");
             }
             if (operation == Operation::AttachHost) Fail(where + ": AttachHost takes no \"raw\"");
             return ReadRawAnswer(*this, fault["raw"], where + ": \"raw\"");

@@ -7,7 +7,6 @@
 
 #include <string>
 
-#include "sim/scenario_error.h"
 #include "tests/sim/sim_rig.h"
 
 namespace tolvane::sim::testing {
@@ -94,16 +93,6 @@ TEST(RawAnswers, AreHandedOnceAndTheCallDoesNoWorkOfItsOwn) {
     EXPECT_EQ(rig.host.HeldReferences(), 0u);
 }
 
-std::string RefusalOf(const nlohmann::json& fault, RawAnswers raw_answers) {
-    Transcript transcript;
-    try {
-        SimulatedHost simulated(HostWithFault(fault), "test.json", transcript, raw_answers);
-    } catch (const ScenarioError& error) {
-        return error.what();
-    }
-    return "accepted";
-}
-
 TEST(RawAnswers, ThatCannotBeServedAreRefusedWithOneLine) {
     struct Case {
         const char* fault;
@@ -152,7 +141,8 @@ TEST(RawAnswers, ThatCannotBeServedAreRefusedWithOneLine) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fault);
-        const std::string line = RefusalOf(nlohmann::json::parse(c.fault), RawAnswers::Served);
+        const std::string line =
+            RefusalOf(HostWithFault(nlohmann::json::parse(c.fault)), RawAnswers::Served);
         EXPECT_EQ(line.rfind("test.json: ", 0), 0u) << line;
         EXPECT_EQ(line.find('\n'), std::string::npos) << line;
         for (const char* name : c.names) {
@@ -163,8 +153,9 @@ TEST(RawAnswers, ThatCannotBeServedAreRefusedWithOneLine) {
 
 // In process nothing can place a raw value: such a scenario is for hostsim alone.
 TEST(RawAnswers, AreRefusedWhereTheHostIsNotServedOverCom) {
-    EXPECT_EQ(RefusalOf(R"({"operation": "ActiveKind", "raw": {}})"_json, RawAnswers::Refused),
-              R"(test.json: fault 1: "raw" answers are served over COM, by hostsim alone)");
+    EXPECT_EQ(
+        RefusalOf(HostWithFault(R"({"operation": "ActiveKind", "raw": {}})"_json)),
+        R"(test.json: fault 1: "raw" answers are served by hostsim alone, to a host that lives through the run)");
 }
 
 }  // namespace

@@ -56,6 +56,9 @@ struct SimRig {
     host::HostLink link;
 };
 
+// The line the host description is refused with, or "accepted".
+std::string RefusalOf(const nlohmann::json& host, RawAnswers raw = RawAnswers::Refused);
+
 // One way a host may declare the members that hosts declare differently, as a scenario's
 // "declarations" writes it.
 struct Declarations {

@@ -8,34 +8,23 @@
 #include <functional>
 #include <string>
 
-#include "host/com/apartment.h"
-#include "host/com/com_object.h"
-#include "tests/host/com/recording_dispatch.h"
+#include "tests/host/com/com_object_rig.h"
 #include "tests/host/com/task_allocations.h"
 
 namespace tolvane::com {
 namespace {
 
 using automation::CallKind;
-using automation::DoubleArraySlot;
 using automation::ObjectRef;
 using automation::Value;
 using automation::VarType;
 using Microsoft::WRL::ComPtr;
+using testing::ComObjectTest;
+using testing::Outputs;
 using testing::RecordingDispatch;
 using testing::TaskAllocationCount;
 
-class HostileHostTest : public ::testing::Test {
-protected:
-    void TearDown() override {
-        object_.reset();
-        EXPECT_EQ(host_->References(), 1) << "a reference on the host object was left held";
-    }
-
-    ApartmentGuard apartment_;
-    ComPtr<RecordingDispatch> host_ = RecordingDispatch::Create();
-    ObjectRef object_ = std::make_unique<ComObject>(ComPtr<IDispatch>(host_.Get()));
-};
+using HostileHostTest = ComObjectTest;
 
 // A cell of the task allocator holding the value, as the marshaller makes one.
 template <typename T>
@@ -77,18 +66,11 @@ VARIANT VariantHoldingArray(SAFEARRAY* array, VARTYPE element) {
     return variant;
 }
 
-// The call's three by-reference kinds, as the reading and computing calls pass them.
-struct Outputs {
-    std::int32_t integer = 41;
-    double real = 2.5;
-    DoubleArraySlot array;
-
-    std::vector<Value> List() {
-        std::vector<Value> arguments;
-        arguments.emplace_back(&integer);
-        arguments.emplace_back(&real);
-        arguments.emplace_back(&array);
-        return arguments;
+// The call's three by-reference kinds, holding something before the call.
+struct HeldOutputs : Outputs {
+    HeldOutputs() {
+        integer = 41;
+        real = 2.5;
     }
 };
 
@@ -141,7 +123,7 @@ TEST_F(HostileHostTest, WhatTheHostLeavesInPlaceOfAnArgumentIsFreed) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Outputs outputs;
+        HeldOutputs outputs;
         const TaskAllocationCount allocations;
         ASSERT_TRUE(allocations.Registered());
         host_->answer = [&c](DISPPARAMS& parameters, VARIANT*, EXCEPINFO*) {
@@ -149,7 +131,7 @@ TEST_F(HostileHostTest, WhatTheHostLeavesInPlaceOfAnArgumentIsFreed) {
             return S_OK;
         };
 
-        EXPECT_TRUE(object_->Invoke(37, CallKind::Method, outputs.List()));
+        EXPECT_TRUE(Object().Invoke(37, CallKind::Method, outputs.List()));
 
         EXPECT_EQ(allocations.Outstanding(), 0) << "blocks the host left were not freed";
         EXPECT_EQ(outputs.integer, 41);
@@ -169,8 +151,8 @@ TEST_F(HostileHostTest, SlotsWrittenAsPassedAreReadBesideOnesRewritten) {
         SetByReference(parameters.rgvarg[kArraySlot], VT_ARRAY | VT_I4, ArrayOfIntegers(3));
         return DISP_E_EXCEPTION;
     };
-    Outputs outputs;
-    EXPECT_FALSE(object_->Invoke(36, CallKind::Method, outputs.List()));
+    HeldOutputs outputs;
+    EXPECT_FALSE(Object().Invoke(36, CallKind::Method, outputs.List()));
     EXPECT_EQ(allocations.Outstanding(), 0);
     EXPECT_EQ(outputs.real, 7850);
     EXPECT_EQ(outputs.integer, 41);
@@ -224,7 +206,7 @@ TEST_F(HostileHostTest, AResultByReferenceIsReadThrough) {
             return S_OK;
         };
         {
-            const auto result = object_->Invoke(76, CallKind::PropertyGet, {});
+            const auto result = Object().Invoke(76, CallKind::PropertyGet, {});
             ASSERT_TRUE(result);
             c.check(result.value());
         }
@@ -267,7 +249,7 @@ TEST_F(HostileHostTest, ADeferredFillInOutsideThisProcessIsLeftAlone) {
                 reinterpret_cast<decltype(EXCEPINFO::pfnDeferredFillIn)>(NowhereHere());
             return DISP_E_EXCEPTION;
         };
-        const auto result = object_->Invoke(2, CallKind::MethodOrPropertyGet, {});
+        const auto result = Object().Invoke(2, CallKind::MethodOrPropertyGet, {});
         ASSERT_FALSE(result);
         EXPECT_EQ(result.failure().number, c.number);
         EXPECT_EQ(result.failure().description, c.shown);
