@@ -30,7 +30,8 @@ const FaultEffect* FaultPlan::Catch(Operation operation, const std::string& targ
 
 Outcome<Value> EffectOf(const FaultEffect& effect) {
     if (const auto* failure = std::get_if<Failure>(&effect)) return *failure;
-    return ToValue(std::get<HostValue>(effect));
+    if (const auto* value = std::get_if<HostValue>(&effect)) return ToValue(*value);
+    return Value();
 }
 
 }  // namespace tolvane::sim

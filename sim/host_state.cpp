@@ -9,6 +9,7 @@ const FaultEffect* HostState::Answer(Operation operation,
     if (!records_calls && !faults.Aims(operation)) return nullptr;
     std::string aimed_at = target();
     const FaultEffect* fault = faults.Catch(operation, aimed_at, index);
+    if (fault != nullptr) raw_answer = std::get_if<RawAnswer>(fault);
     if (records_calls) {
         calls.push_back(
             {operation, std::move(aimed_at), index, fault != nullptr, transcript.Events().size()});

@@ -59,8 +59,8 @@ void Module1::UpdateDocumentProperties(const ObjectRef& document) {
         return;
     }
 
-    ObjectRef model;
-    last_failure.SetFrom(model, link_.FirstModel(document));
+    const Outcome<ObjectRef> model = link_.FirstModel(document);
+    if (!model) last_failure.Record(model.failure());
     std::string name;
     double density = 0;
     last_failure.Record(AskDensity(document, name, density));
@@ -106,10 +106,12 @@ Status Module1::AskDensity(const ObjectRef& document, std::string& name, double&
     return {};
 }
 
-Status Module1::ComputeWithDensity(const ObjectRef& model, double density) {
+// Without a model the request fails with the reason there is none, and never reaches the host.
+Status Module1::ComputeWithDensity(const Outcome<ObjectRef>& model, double density) {
+    if (!model) return model.failure();
     ComputeArguments arguments;
     arguments.density = density;
-    return link_.ComputeProperties(model, arguments.List());
+    return link_.ComputeProperties(model.value(), arguments.List());
 }
 
 }  // namespace tolvane::updater

@@ -71,7 +71,7 @@ private:
     void NotifyWithName(const std::string& text, const ObjectRef& document,
                         LastFailure& last_failure);
     Status AskDensity(const ObjectRef& document, std::string& name, double& density);
-    Status ComputeWithDensity(const ObjectRef& model, double density);
+    Status ComputeWithDensity(const Outcome<ObjectRef>& model, double density);
 
     // Conversions of host values, which read numbers in text in the user's number format.
     automation::Conversions Convert() const {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <set>
 
+#include "host/automation/host_text.h"
 #include "host/interface_ids.h"
 #include "tests/fakes/harness.h"
 
@@ -405,6 +406,24 @@ TEST_P(HostLinkTest, TheDocumentNameIsText) {
     EXPECT_EQ(name.value(), "Bracket.par");
     EXPECT_EQ(Link().DocumentName(Host().Ref("number")).failure().number,
               failure_numbers::kTypeMismatch);
+}
+
+// The host's texts reach the notices as shown texts: a name and a description beyond the
+// bounds are cut, a NUL is visible.
+TEST_P(HostLinkTest, TheHostsNamesAndDescriptionsAreShownTexts) {
+    const std::string name = std::string("Lager\0bock", 10) + std::string(2000, 'x');
+    const std::string description(20000, 'y');
+    Host().Answer("doc", members::kDocumentName, Gives(name));
+    Host().Answer("doc", members::kDocumentKind, Gives(std::int32_t{1}));
+    Host().Fail("doc", members::kDocumentKind,
+                {failure_numbers::kException, description, /*reported_by_host=*/true});
+
+    const auto shown = Link().DocumentName(Host().Ref("doc"));
+    ASSERT_TRUE(shown.ok());
+    EXPECT_EQ(shown.value(), automation::ShownHostText(name));
+    const auto kind = Link().DocumentKind(Host().Ref("doc"));
+    ASSERT_FALSE(kind.ok());
+    EXPECT_EQ(kind.failure().description, automation::ShownHostText(description));
 }
 
 TEST_P(HostLinkTest, AttachHostFindsTheRunningApplication) {

@@ -4,9 +4,21 @@
 #include <cctype>
 #include <sstream>
 
+#include "sim/scenario_error.h"
+
 namespace tolvane::sim::testing {
 
 using automation::VarType;
+
+std::string RefusalOf(const nlohmann::json& host, RawAnswers raw) {
+    Transcript transcript;
+    try {
+        SimulatedHost simulated(host, "test.json", transcript, raw);
+    } catch (const ScenarioError& error) {
+        return error.what();
+    }
+    return "accepted";
+}
 
 ObjectRef SimRig::Application() { return Must(link.AttachHost()); }
 

@@ -38,8 +38,8 @@ T Must(Outcome<T> outcome) {
 }
 
 struct SimRig {
-    explicit SimRig(const nlohmann::json& host_json)
-        : host(host_json, "test.json", transcript),
+    explicit SimRig(const nlohmann::json& host_json, RawAnswers raw = RawAnswers::Refused)
+        : host(host_json, "test.json", transcript, raw),
           link(host.RunningObjects(), edition::EnglishProfile().AutomationWording) {}
 
     ObjectRef Application();
@@ -55,6 +55,9 @@ struct SimRig {
     SimulatedHost host;
     host::HostLink link;
 };
+
+// The line the host description is refused with, or "accepted".
+std::string RefusalOf(const nlohmann::json& host, RawAnswers raw = RawAnswers::Refused);
 
 // One way a host may declare the members that hosts declare differently, as a scenario's
 // "declarations" writes it.

@@ -87,7 +87,8 @@ int Run(const runner::RunnerOptions& options, const runner::Scenario& scenario) 
             sim::ReadHostModel(scenario.host, scenario.path).declarations);
         outcome = hostsim::RunWithDyingHost(declarations, record, settings, death);
     } else {
-        sim::SimulatedHost host(scenario.host, scenario.path, record.transcript);
+        sim::SimulatedHost host(scenario.host, scenario.path, record.transcript,
+                                sim::RawAnswers::Served);
         outcome = hostsim::RunHosted(host, record, settings);
     }
     if (calls) calls->Close();
