@@ -6,6 +6,7 @@
 //     walk_heap [--json FILE]
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <fstream>
 #include <string>
 
@@ -52,14 +53,8 @@ double Ratio(std::size_t a, std::size_t b) {
     return static_cast<double>(a) / static_cast<double>(b);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    const bool writes_json = argc == 3 && std::string(argv[1]) == "--json";
-    if (argc != 1 && !writes_json) {
-        std::fprintf(stderr, "usage: walk_heap [--json FILE]\n");
-        return 2;
-    }
+// The figures, printed as a table and given as JSON.
+json Measure() {
     constexpr int kShallow = 1000;
     constexpr int kDeep = 10000;
     const Assembly small_tree = tolvane::bench::BalancedTree(10, 3);
@@ -80,17 +75,29 @@ int main(int argc, char** argv) {
                 small_tree.occurrences, tree_ratio);
     std::printf("program peak per level of depth, chains: %.1f bytes\n", per_level);
     std::printf("host peak ratio, chain %d to %d: %.1f\n", kDeep, kShallow, host_ratio);
-    if (writes_json) {
-        std::ofstream file(argv[2], std::ios::binary);
-        file << json({{"assemblies", rows},
-                      {"program_peak_ratio_of_trees", tree_ratio},
-                      {"program_peak_bytes_per_level", per_level},
-                      {"host_peak_ratio_of_chains", host_ratio}})
-                    .dump(2)
-             << '\n';
-        if (!file) {
-            std::fprintf(stderr, "walk_heap: %s cannot be written\n", argv[2]);
-            return 1;
-        }
+    return {{"assemblies", rows},
+            {"program_peak_ratio_of_trees", tree_ratio},
+            {"program_peak_bytes_per_level", per_level},
+            {"host_peak_ratio_of_chains", host_ratio}};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const bool writes_json = argc == 3 && std::string(argv[1]) == "--json";
+    if (argc != 1 && !writes_json) {
+        std::fprintf(stderr, "usage: walk_heap [--json FILE]\n");
+        return 2;
     }
+    try {
+        const json figures = Measure();
+        if (!writes_json) return 0;
+        std::ofstream file(argv[2], std::ios::binary);
+        file << figures.dump(2) << '\n';
+        if (file) return 0;
+        std::fprintf(stderr, "walk_heap: %s cannot be written\n", argv[2]);
+    } catch (const std::exception& error) {  // memory that ran out
+        std::fprintf(stderr, "walk_heap: %s\n", error.what());
+    }
+    return 1;
 }

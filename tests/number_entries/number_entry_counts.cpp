@@ -1,5 +1,6 @@
 // Prints the size of each table of entries as JSON, for scripts/reliability-report: a list with
 // one object a locale, {"locale", "entries", "linux_only", "typed_under_wine"}.
+#include <exception>
 #include <iostream>
 
 #include <nlohmann/json.hpp>
@@ -11,9 +12,7 @@ namespace {
 // The longest entry the Windows number test types into the prompt's entry field.
 constexpr std::size_t kTypedAtMost = 30000;
 
-}  // namespace
-
-int main() {
+nlohmann::json Counts() {
     nlohmann::json tables = nlohmann::json::array();
     for (const auto& table : tolvane::entries::AllLocaleEntries()) {
         std::size_t linux_only = 0;
@@ -27,5 +26,16 @@ int main() {
                           {"linux_only", linux_only},
                           {"typed_under_wine", typed}});
     }
-    std::cout << tables.dump(2) << '\n';
+    return tables;
+}
+
+}  // namespace
+
+int main() {
+    try {
+        std::cout << Counts().dump(2) << '\n';
+    } catch (const std::exception& error) {  // memory that ran out
+        std::cerr << "number_entry_counts: " << error.what() << '\n';
+        return 1;
+    }
 }
