@@ -83,8 +83,10 @@ int Run(const runner::RunnerOptions& options, const runner::Scenario& scenario) 
     if (call_record_path) record.calls = &calls.emplace(*call_record_path);
     hostsim::HostedOutcome outcome;
     if (host_dies) {
+        // A host that dies is served by a process of its own, which gives no raw answers.
         const sim::HostDeclarations declarations(
-            sim::ReadHostModel(scenario.host, scenario.path).declarations);
+            sim::ReadHostModel(scenario.host, scenario.path, sim::RawAnswers::Refused)
+                .declarations);
         outcome = hostsim::RunWithDyingHost(declarations, record, settings, death);
     } else {
         sim::SimulatedHost host(scenario.host, scenario.path, record.transcript,
