@@ -12,6 +12,7 @@
 
 #include "sim/transcript.h"
 #include "tools/hostsim/call_record.h"
+#include "tools/hostsim/progress_clock.h"
 
 namespace tolvane::hostsim {
 
@@ -43,6 +44,8 @@ struct RunRecord {
     std::function<void()> call_answered;
     // Where the calls are recorded, if they are.
     CallRecord* calls = nullptr;
+    // Moved by every round trip, dialog and text typed; needs no lock.
+    ProgressClock progress;
 
     void AddViolation(std::string violation) {
         const ExclusiveScope guard(lock);

@@ -9,7 +9,10 @@ ServedHost::ServedHost(sim::SimulatedHost& host, RunRecord& record,
                        std::function<void(std::uint64_t)> arrived)
     : host_(host),
       record_(record),
-      calls_(IncomingCalls::Create(std::move(arrived))),
+      calls_(IncomingCalls::Create([&record, arrived = std::move(arrived)](std::uint64_t call) {
+          record.progress.Moved();
+          if (arrived) arrived(call);
+      })),
       calls_registration_(*calls_.Get()) {}
 
 std::optional<std::string> ServedHost::Start() {

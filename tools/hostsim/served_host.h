@@ -25,7 +25,7 @@ inline constexpr DWORD kSettleMs = 200;
 
 class ServedHost {
 public:
-    // `arrived` as for IncomingCalls::Create.
+    // `arrived` as for IncomingCalls::Create; each round trip moves the record's progress too.
     ServedHost(sim::SimulatedHost& host, RunRecord& record,
                std::function<void(std::uint64_t)> arrived = nullptr);
 
