@@ -150,8 +150,8 @@ int Probe(Fault fault) {
             // idle limit the test gives.
             for (int call = 0; call < kSlowCalls; ++call) {
                 Sleep(kSlowPauseMs);
-                if (FAILED(Call(*application.Get(), kActiveKind, kMethodOrPropertyGet, nullptr,
-                                0))) {
+                if (FAILED(
+                        Call(*application.Get(), kActiveKind, kMethodOrPropertyGet, nullptr, 0))) {
                     return 1;
                 }
             }
