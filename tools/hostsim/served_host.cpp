@@ -16,7 +16,7 @@ ServedHost::ServedHost(sim::SimulatedHost& host, RunRecord& record,
       calls_registration_(*calls_.Get()) {}
 
 std::optional<std::string> ServedHost::Start() {
-    if (auto failure = library_.Load()) return failure;
+    if (auto failure = host_stubs_.Register()) return failure;
     if (auto failure = stubs_.Stand()) return failure;
     auto found = host_.RunningObjects().Find(sim::kHostClassName);
     if (!found || !found.value()) return std::nullopt;

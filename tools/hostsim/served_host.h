@@ -1,6 +1,6 @@
 // The simulated host on this thread's apartment, as the program finds a running host: its
-// application in the running object table, its type library loaded, a stub of each interface
-// standing, every incoming round trip counted.
+// application in the running object table, the stubs of its interfaces its own, a stub of each
+// interface standing, every incoming round trip counted.
 #pragma once
 
 #include <windows.h>
@@ -13,10 +13,10 @@
 
 #include "sim/simulated_host.h"
 #include "tools/hostsim/host_registration.h"
+#include "tools/hostsim/host_stubs.h"
 #include "tools/hostsim/incoming_calls.h"
 #include "tools/hostsim/run_record.h"
 #include "tools/hostsim/standing_stubs.h"
-#include "tools/hostsim/type_library.h"
 
 namespace tolvane::hostsim {
 
@@ -39,7 +39,7 @@ public:
 private:
     sim::SimulatedHost& host_;
     RunRecord& record_;
-    LoadedTypeLibrary library_;
+    HostStubs host_stubs_;
     StandingStubs stubs_;
     Microsoft::WRL::ComPtr<IncomingCalls> calls_;
     IncomingCallsRegistration calls_registration_;

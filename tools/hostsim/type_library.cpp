@@ -2,7 +2,7 @@
 // it, so that the standard automation marshaller serves them.
 #include "tools/hostsim/type_library.h"
 
-#include <vector>
+#include <wrl/client.h>
 
 #include "tools/hostsim/host_interfaces.h"
 #include "tools/hostsim/step_failure.h"
@@ -70,24 +70,6 @@ std::optional<std::string> HostTypeLibrary::Register(const std::wstring& path) {
     result = RegisterTypeLib(written.Get(), const_cast<LPOLESTR>(path.c_str()), nullptr);
     if (FAILED(result)) return StepFailed("RegisterTypeLib", result);
     registered_ = true;
-    return std::nullopt;
-}
-
-std::optional<std::string> LoadedTypeLibrary::Load() {
-    HRESULT result = LoadRegTypeLib(kLibraryId, kMajorVersion, kMinorVersion, LOCALE_NEUTRAL,
-                                    library_.ReleaseAndGetAddressOf());
-    if (FAILED(result)) return StepFailed("Loading the registered type library", result);
-    std::vector<GUID> interfaces{IID_IDispatch};
-    for (const HostInterface& host_interface : HostInterfaces()) {
-        interfaces.push_back(com::ToGuid(host_interface.id));
-    }
-    for (const GUID& iid : interfaces) {
-        CLSID proxy_stub{};
-        result = CoGetPSClsid(iid, &proxy_stub);
-        if (SUCCEEDED(result)) result = CoRegisterPSClsid(iid, proxy_stub);
-        if (FAILED(result))
-            return StepFailed("Telling COM an interface's proxy/stub class", result);
-    }
     return std::nullopt;
 }
 

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <windows.h>
-#include <wrl/client.h>
 
 #include <optional>
 #include <string>
@@ -23,20 +22,6 @@ public:
 private:
     std::wstring path_;
     bool registered_ = false;
-};
-
-// The registered library loaded in this process for the owner's life, as a host that dispatches
-// through its own library holds it. COM looks up an interface's library and its proxy/stub
-// class for every stub it makes, and reads the library from its file again whenever nobody
-// holds it: each new reference the host hands out would cost that. Made on the thread that
-// serves the host, whose apartment the proxy/stub classes are told to.
-class LoadedTypeLibrary {
-public:
-    // Nothing, or what failed.
-    std::optional<std::string> Load();
-
-private:
-    Microsoft::WRL::ComPtr<ITypeLib> library_;
 };
 
 }  // namespace tolvane::hostsim
