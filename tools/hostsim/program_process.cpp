@@ -47,9 +47,10 @@ ProgramWait ProgramProcess::WaitServing(const RunLimits& limits, const ProgressC
     const ULONGLONG deadline = GetTickCount64() + limits.total_ms;
     const auto overran = [deadline] { return GetTickCount64() >= deadline; };
     const bool ended = WaitUntil(process_.get(), [&]() -> ULONGLONG {
+        const ULONGLONG now = GetTickCount64();
         const ULONGLONG still = progress.StillForMs();
-        if (overran() || still >= limits.idle_ms) return 0;
-        return std::min(deadline - GetTickCount64(), limits.idle_ms - still);
+        if (now >= deadline || still >= limits.idle_ms) return 0;
+        return std::min(deadline - now, limits.idle_ms - still);
     });
     if (ended) return ProgramWait::Ended;
     TerminateProcess(process_.get(), 1);

@@ -13,7 +13,12 @@ class ProgressClock {
 public:
     void Moved() noexcept { last_ms_ = GetTickCount64(); }
     // Milliseconds since the run last moved, or since the clock was made.
-    ULONGLONG StillForMs() const noexcept { return GetTickCount64() - last_ms_; }
+    ULONGLONG StillForMs() const noexcept {
+        // The last move first: a move after it cannot be later than the time read next.
+        const ULONGLONG last = last_ms_;
+        const ULONGLONG now = GetTickCount64();
+        return now > last ? now - last : 0;
+    }
 
 private:
     std::atomic<ULONGLONG> last_ms_{GetTickCount64()};
