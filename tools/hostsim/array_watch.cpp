@@ -1,5 +1,6 @@
-// A debugger's loop over the program's events. The breakpoint is lifted for the one
-// instruction that the thread which hit it steps over, then set again.
+// A debugger's loop over the program's events. The breakpoint stays set where the watch pushes
+// for the entry; elsewhere it is lifted for the one instruction that the thread which hit it
+// steps over, then set again.
 #include "tools/hostsim/array_watch.h"
 
 #include <new>
@@ -16,6 +17,14 @@ constexpr BYTE kBreakpointInstruction = 0xCC;
 constexpr DWORD kTrapFlag = 0x100;
 // Larger arrays than any the host hands out are not read.
 constexpr ULONG kLargestArray = 1 << 16;
+
+// The registers in the order of their number in a push's opcode; REX.B adds 8.
+constexpr DWORD64 CONTEXT::*kRegisters[] = {
+    &CONTEXT::Rax, &CONTEXT::Rcx, &CONTEXT::Rdx, &CONTEXT::Rbx, &CONTEXT::Rsp, &CONTEXT::Rbp,
+    &CONTEXT::Rsi, &CONTEXT::Rdi, &CONTEXT::R8,  &CONTEXT::R9,  &CONTEXT::R10, &CONTEXT::R11,
+    &CONTEXT::R12, &CONTEXT::R13, &CONTEXT::R14, &CONTEXT::R15};
+constexpr BYTE kPush = 0x50;  // push r64: 0x50 to 0x57
+constexpr BYTE kRexB = 0x41;
 
 }  // namespace
 
@@ -83,6 +92,7 @@ DWORD ArrayWatch::OnEvent(const DEBUG_EVENT& event) {
     switch (event.dwDebugEventCode) {
         case CREATE_PROCESS_DEBUG_EVENT:
             debuggee_ = event.u.CreateProcessInfo.hProcess;
+            threads_[event.dwThreadId] = event.u.CreateProcessInfo.hThread;
             if (event.u.CreateProcessInfo.hFile) CloseHandle(event.u.CreateProcessInfo.hFile);
             return DBG_CONTINUE;
         case LOAD_DLL_DEBUG_EVENT:
@@ -90,6 +100,12 @@ DWORD ArrayWatch::OnEvent(const DEBUG_EVENT& event) {
                 OnLibrary(reinterpret_cast<std::uintptr_t>(event.u.LoadDll.lpBaseOfDll));
             }
             if (event.u.LoadDll.hFile) CloseHandle(event.u.LoadDll.hFile);
+            return DBG_CONTINUE;
+        case CREATE_THREAD_DEBUG_EVENT:
+            threads_[event.dwThreadId] = event.u.CreateThread.hThread;
+            return DBG_CONTINUE;
+        case EXIT_THREAD_DEBUG_EVENT:
+            threads_.erase(event.dwThreadId);
             return DBG_CONTINUE;
         case EXCEPTION_DEBUG_EVENT:
             return OnException(event.dwThreadId, event.u.Exception.ExceptionRecord);
@@ -101,11 +117,18 @@ DWORD ArrayWatch::OnEvent(const DEBUG_EVENT& event) {
 void ArrayWatch::OnLibrary(std::uintptr_t base) {
     if (!IsLibrary(debuggee_, base, "oleaut32.dll")) return;
     const auto entry = FunctionInProgram(debuggee_, base, "oleaut32.dll", "SafeArrayDestroy");
-    if (!entry || !ReadFrom(debuggee_, *entry, replaced_)) {
+    BYTE code[2] = {};
+    if (!entry || !ReadFrom(debuggee_, *entry, code)) {
         failure_ = "SafeArrayDestroy could not be found in the program's oleaut32";
         return;
     }
     breakpoint_ = *entry;
+    replaced_ = code[0];
+    if ((code[0] & 0xF8) == kPush) {
+        entry_push_ = EntryPush{kRegisters[code[0] & 7], 1};
+    } else if (code[0] == kRexB && (code[1] & 0xF8) == kPush) {
+        entry_push_ = EntryPush{kRegisters[8 + (code[1] & 7)], 2};
+    }
     if (!Patch(kBreakpointInstruction)) {
         failure_ = StepFailedWithLastError("Setting the breakpoint on SafeArrayDestroy");
         breakpoint_ = 0;
@@ -134,23 +157,45 @@ DWORD ArrayWatch::OnException(DWORD thread_id, const EXCEPTION_RECORD& exception
 }
 
 DWORD ArrayWatch::OnDestroy(DWORD thread_id) {
-    UniqueHandle thread(OpenThread(THREAD_GET_CONTEXT | THREAD_SET_CONTEXT, FALSE, thread_id));
+    const auto known = threads_.find(thread_id);
+    const HANDLE thread = known != threads_.end() ? known->second : nullptr;
     alignas(16) CONTEXT context{};
     context.ContextFlags = CONTEXT_CONTROL | CONTEXT_INTEGER;
-    if (!thread || !GetThreadContext(thread.get(), &context)) {
+    if (!thread || !GetThreadContext(thread, &context)) {
         failure_ = StepFailedWithLastError("Reading the thread that destroys an array");
         return DBG_EXCEPTION_NOT_HANDLED;
     }
     CheckOff(context.Rcx);  // the first argument: the array
+    if (entry_push_) {
+        if (PushAsEntry(context) && SetThreadContext(thread, &context)) return DBG_CONTINUE;
+        failure_ = StepFailedWithLastError("Pushing for SafeArrayDestroy");
+        return DBG_EXCEPTION_NOT_HANDLED;
+    }
     // The entry's own instruction runs once with the breakpoint out, then traps.
     context.Rip = breakpoint_;
     context.EFlags |= kTrapFlag;
-    if (!Patch(replaced_) || !SetThreadContext(thread.get(), &context)) {
+    if (!Patch(replaced_) || !SetThreadContext(thread, &context)) {
         failure_ = StepFailedWithLastError("Stepping over SafeArrayDestroy");
         return DBG_EXCEPTION_NOT_HANDLED;
     }
     stepping_thread_ = thread_id;
     return DBG_CONTINUE;
+}
+
+// What the entry's push does: the register goes onto the thread's stack, and the thread goes on
+// after the push.
+bool ArrayWatch::PushAsEntry(CONTEXT& context) {
+    const DWORD64 pushed = context.*(entry_push_->pushed);
+    const DWORD64 top = context.Rsp - sizeof pushed;
+    SIZE_T written = 0;
+    if (!WriteProcessMemory(debuggee_, reinterpret_cast<void*>(top), &pushed, sizeof pushed,
+                            &written) ||
+        written != sizeof pushed) {
+        return false;
+    }
+    context.Rsp = top;
+    context.Rip = breakpoint_ + entry_push_->length;
+    return true;
 }
 
 // An array of a raw answer is known by its print, an array of doubles by its elements; any

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <unordered_map>
 
 #include "tools/hostsim/run_record.h"
 #include "tools/hostsim/win32_owners.h"
@@ -36,9 +37,16 @@ private:
     void OnLibrary(std::uintptr_t base);
     DWORD OnException(DWORD thread_id, const EXCEPTION_RECORD& exception);
     DWORD OnDestroy(DWORD thread_id);
+    bool PushAsEntry(CONTEXT& context);
     void CheckOff(std::uintptr_t array);
     bool CheckOffRaw(std::uintptr_t array);
     bool Patch(BYTE instruction);
+
+    // The register the entry's first instruction pushes, and that instruction's length.
+    struct EntryPush {
+        DWORD64 CONTEXT::*pushed;
+        std::uintptr_t length;
+    };
 
     RunRecord& record_;
     std::wstring program_;
@@ -48,7 +56,10 @@ private:
     HANDLE debuggee_ = nullptr;                 // the system's, for the length of the debugging
     std::uintptr_t breakpoint_ = 0;             // SafeArrayDestroy in the program, once found
     BYTE replaced_ = 0;                         // the code byte the breakpoint stands in for
-    DWORD stepping_thread_ = 0;                 // steps over the entry while the breakpoint is out
+    std::optional<EntryPush> entry_push_;       // nothing: the entry is stepped over instead
+    // The program's threads, by id, as the debug events hand them over; the system closes them.
+    std::unordered_map<DWORD, HANDLE> threads_;
+    DWORD stepping_thread_ = 0;  // steps over the entry while the breakpoint is out
     bool system_breakpoint_seen_ = false;
     UniqueHandle started_event_;
     UniqueHandle thread_;

@@ -7,10 +7,12 @@ namespace tolvane::hostsim {
 
 namespace {
 
+constexpr char kIdleLimitOption[] = "--idle-limit";
 constexpr char kTimeoutOption[] = "--timeout";
 constexpr char kDiesAtCallOption[] = "--host-dies-at-call";
 constexpr char kDiesAtPromptOption[] = "--host-dies-at-prompt";
-constexpr unsigned kDefaultTimeoutSeconds = 60;
+constexpr unsigned kDefaultIdleLimitSeconds = 60;
+constexpr unsigned kDefaultTimeoutSeconds = 3600;
 
 // A whole number from `least` to `most`, as the option takes it.
 std::uint64_t Number(const char* option, const std::string& text, std::uint64_t least,
@@ -34,6 +36,9 @@ constexpr std::uint64_t kMostRoundTrips = 1ull << 40;
 
 // Up to a day: a chain of many thousand levels takes the best part of an hour under Wine.
 std::uint64_t Seconds(const std::string& text) { return Number(kTimeoutOption, text, 1, 86400); }
+std::uint64_t IdleSeconds(const std::string& text) {
+    return Number(kIdleLimitOption, text, 1, 86400);
+}
 std::uint64_t Call(const std::string& text) {
     return Number(kDiesAtCallOption, text, 1, kMostRoundTrips);
 }
@@ -62,10 +67,16 @@ std::vector<runner::ValueOption> OwnOptions() {
             {kPicturesOption},
             {kRoundTripsOption},
             {kCallRecordOption},
+            {kIdleLimitOption, Check<IdleSeconds>},
             {kTimeoutOption, Check<Seconds>},
             {kDiesAtCallOption, Check<Call>},
             {kDiesAtPromptOption, Check<Prompt>},
             {kServeHostOption, Check<ServedCall>}};
+}
+
+unsigned IdleLimitSeconds(const runner::RunnerOptions& options) {
+    const auto given = Given(options, kIdleLimitOption, IdleSeconds);
+    return given != 0 ? static_cast<unsigned>(given) : kDefaultIdleLimitSeconds;
 }
 
 unsigned TimeoutSeconds(const runner::RunnerOptions& options) {

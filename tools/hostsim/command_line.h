@@ -12,11 +12,15 @@ inline constexpr char kUsage[] =
     "usage: hostsim [--edition english|german] [--declarations Item=method|property,"
     "Models=indexed|collection,NestedAsTop=named|default]\n"
     "               [--program PATH] [--transcript FILE] [--check] [--pictures DIR]\n"
-    "               [--timeout SECONDS] [--host-dies-at-call K] [--host-dies-at-prompt N]\n"
-    "               [--round-trips FILE] [--call-record FILE] SCENARIO.json\n"
+    "               [--idle-limit SECONDS] [--timeout SECONDS] [--host-dies-at-call K]\n"
+    "               [--host-dies-at-prompt N] [--round-trips FILE] [--call-record FILE]\n"
+    "               SCENARIO.json\n"
     "Serves the scenario's host over COM, runs the program, answers its dialogs and writes\n"
     "the transcript. The program is Tolvane.exe (english) or Tolvane_ohne.exe (german) next\n"
     "to hostsim.exe unless --program names one. --pictures saves a PNG of every dialog.\n"
+    "--idle-limit ends the program as hung once no round trip, dialog or typing has happened\n"
+    "for that long (60 s by default); --timeout ends it after that long whatever it does\n"
+    "(3600 s by default).\n"
     "--host-dies-at-call K ends the host's process in the middle of the K-th round trip it\n"
     "receives (calls, member ids, queries and releases, from 1); --host-dies-at-prompt N ends\n"
     "it while the N-th density prompt is open. --round-trips writes the round trips the host\n"
@@ -33,11 +37,13 @@ inline constexpr char kCallRecordOption[] = "--call-record";
 // never).
 inline constexpr char kServeHostOption[] = "--serve-host";
 
-// --program, --pictures, --timeout, --host-dies-at-call, --host-dies-at-prompt,
+// --program, --pictures, --idle-limit, --timeout, --host-dies-at-call, --host-dies-at-prompt,
 // --round-trips, --call-record and --serve-host.
 std::vector<runner::ValueOption> OwnOptions();
 
-// How long the program may run: the --timeout given, else 60 seconds.
+// How long the run may stand still: the --idle-limit given, else 60 seconds.
+unsigned IdleLimitSeconds(const runner::RunnerOptions& options);
+// How long the program may run in all: the --timeout given, else an hour.
 unsigned TimeoutSeconds(const runner::RunnerOptions& options);
 // The round trip and the prompt the host dies at; 0 where it does not.
 std::uint64_t HostDiesAtCall(const runner::RunnerOptions& options);

@@ -138,8 +138,11 @@ void DialogDriver::Run() {
     std::optional<com::ApartmentGuard> apartment;
     if (settings_.picture_directory) apartment.emplace(com::Apartment::MultiThreaded);
     while (HWND dialog = WaitForDialog()) {
+        record_.progress.Moved();
         Answer(dialog);
+        record_.progress.Moved();
         WaitUntilClosed(dialog);
+        record_.progress.Moved();
     }
 }
 
@@ -200,7 +203,10 @@ void DialogDriver::AnswerPrompt(HWND dialog) {
     // Answers run out as a person's patience does: every further prompt is cancelled.
     std::optional<std::string> answer;
     if (answers_given_ < settings_.answers.size()) answer = settings_.answers[answers_given_++];
-    if (answer) Type(GetDlgItem(dialog, IDC_ENTRY), *answer);
+    if (answer) {
+        Type(GetDlgItem(dialog, IDC_ENTRY), *answer);
+        record_.progress.Moved();
+    }
     SavePicture(dialog, "prompt");
     {
         const ExclusiveScope guard(record_.lock);

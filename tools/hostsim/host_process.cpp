@@ -114,6 +114,8 @@ void HostProcess::Read() {
         } else if (message->contains("array")) {
             record_.ArrayHanded(message->at("array").get<std::vector<double>>());
             WriteMessage(to_host_.get(), ack);
+        } else if (message->contains("progress")) {
+            record_.progress.Moved();
         } else if (message->contains("dying")) {
             Kill();
         } else if (message->contains("ready")) {

@@ -1,5 +1,6 @@
 // The host's end of the channel. Its standard input carries the parent's acknowledgements and
-// its stop, read by a thread of their own; its output, the messages; its errors, diagnostics.
+// its stop, read by a thread of their own; its output, the messages (and, unacknowledged, a note
+// of progress now and then); its errors, diagnostics.
 #include "tools/hostsim/host_server.h"
 
 #include <windows.h>
@@ -19,6 +20,8 @@
 namespace tolvane::hostsim {
 
 namespace {
+
+constexpr ULONGLONG kProgressNoteMs = 200;
 
 // What the parent sends: an acknowledgement of each message, and at last the stop. A parent
 // that has gone takes the host with it.
@@ -79,10 +82,18 @@ int ServeHost(const runner::Scenario& scenario, std::uint64_t dies_at_call) {
             send({{"array", record.arrays_held[arrays_sent]}});
         }
     };
+    // The parent's watchdog hears that round trips arrive, now and then: often enough for any
+    // idle limit, seldom enough to cost nothing. It waits for no acknowledgement.
+    ULONGLONG progress_told_ms = 0;
     ServedHost served(host, record, [&](std::uint64_t call) {
-        if (call != dies_at_call) return;
-        WriteMessage(to_parent, {{"dying", call}});
-        Sleep(INFINITE);  // the parent ends this process here, in the middle of the call
+        if (call == dies_at_call) {
+            WriteMessage(to_parent, {{"dying", call}});
+            Sleep(INFINITE);  // the parent ends this process here, in the middle of the call
+        }
+        const ULONGLONG now = GetTickCount64();
+        if (now - progress_told_ms < kProgressNoteMs) return;
+        progress_told_ms = now;
+        WriteMessage(to_parent, {{"progress", call}});
     });
     if (auto failure = served.Start()) {
         WriteMessage(to_parent, {{"failure", *failure}});

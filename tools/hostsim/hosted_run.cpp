@@ -41,10 +41,15 @@ private:
 std::optional<std::string> ProgramEnded(ProgramProcess& program, const RunSettings& settings,
                                         RunRecord& record) {
     DialogDriver driver(program.Id(), settings.driver, record);
-    const bool ended = program.WaitServing(settings.timeout_seconds * 1000);
+    const ProgramWait waited = program.WaitServing(settings.limits, record.progress);
     driver.Stop();
-    if (!ended) {
-        return "the program did not end within " + std::to_string(settings.timeout_seconds) +
+    if (waited == ProgramWait::StoodStill) {
+        return "the run stood still for " + std::to_string(settings.limits.idle_ms / 1000) +
+               " s (no round trip reached the host, no dialog, no text typed) and the program "
+               "was ended as hung";
+    }
+    if (waited == ProgramWait::Overran) {
+        return "the program did not end within " + std::to_string(settings.limits.total_ms / 1000) +
                " s and was ended";
     }
     // The programs end with 0 on every path of theirs; anything else is a crash (an exception
@@ -63,6 +68,7 @@ std::optional<std::string> ProgramEnded(ProgramProcess& program, const RunSettin
 std::optional<std::string> RunProgram(ProgramProcess& program, const RunSettings& settings,
                                       RunRecord& record) {
     if (auto failure = program.Start(settings.program)) return failure;
+    record.progress.Moved();  // the program's own start is its first sign of life
     return ProgramEnded(program, settings, record);
 }
 

@@ -11,13 +11,14 @@
 #include "sim/simulated_host.h"
 #include "tools/hostsim/dialog_driver.h"
 #include "tools/hostsim/incoming_calls.h"
+#include "tools/hostsim/program_process.h"
 #include "tools/hostsim/run_record.h"
 
 namespace tolvane::hostsim {
 
 struct RunSettings {
     std::wstring program;
-    unsigned timeout_seconds = 60;
+    RunLimits limits;
     DriverSettings driver;
 };
 

@@ -40,7 +40,8 @@ hostsim::RunSettings SettingsFor(const runner::RunnerOptions& options,
     hostsim::RunSettings settings;
     const auto program = options.OwnValue(hostsim::kProgramOption);
     settings.program = program ? Widen(*program) : ProgramBeside(scenario.edition);
-    settings.timeout_seconds = hostsim::TimeoutSeconds(options);
+    settings.limits.idle_ms = hostsim::IdleLimitSeconds(options) * 1000;
+    settings.limits.total_ms = hostsim::TimeoutSeconds(options) * 1000;
     settings.driver.answers = scenario.answers;
     if (const auto pictures = options.OwnValue(hostsim::kPicturesOption)) {
         settings.driver.picture_directory = Widen(*pictures);

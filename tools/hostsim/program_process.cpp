@@ -16,12 +16,14 @@ void DispatchWaitingMessages() {
     }
 }
 
-// Waits until the handle is signalled or the deadline passes, serving messages meanwhile.
-bool WaitUntil(HANDLE handle, ULONGLONG deadline) {
+// Waits until the handle is signalled or no time is left, serving messages meanwhile;
+// `time_left` gives the milliseconds left, asked again after every wake.
+template <typename TimeLeft>
+bool WaitUntil(HANDLE handle, TimeLeft time_left) {
     for (;;) {
-        const ULONGLONG now = GetTickCount64();
-        if (now >= deadline) return false;
-        const ULONGLONG wait = std::min<ULONGLONG>(deadline - now, INFINITE - 1);
+        const ULONGLONG left = time_left();
+        if (left == 0) return false;
+        const ULONGLONG wait = std::min<ULONGLONG>(left, INFINITE - 1);
         const DWORD woken = MsgWaitForMultipleObjects(handle ? 1 : 0, handle ? &handle : nullptr,
                                                       FALSE, static_cast<DWORD>(wait), QS_ALLINPUT);
         if (handle && woken == WAIT_OBJECT_0) return true;
@@ -41,11 +43,19 @@ std::optional<std::string> ProgramProcess::Start(const std::wstring& program) {
     return std::nullopt;
 }
 
-bool ProgramProcess::WaitServing(DWORD timeout_ms) {
-    if (WaitUntil(process_.get(), GetTickCount64() + timeout_ms)) return true;
+ProgramWait ProgramProcess::WaitServing(const RunLimits& limits, const ProgressClock& progress) {
+    const ULONGLONG deadline = GetTickCount64() + limits.total_ms;
+    const auto overran = [deadline] { return GetTickCount64() >= deadline; };
+    const bool ended = WaitUntil(process_.get(), [&]() -> ULONGLONG {
+        const ULONGLONG now = GetTickCount64();
+        const ULONGLONG still = progress.StillForMs();
+        if (now >= deadline || still >= limits.idle_ms) return 0;
+        return std::min(deadline - now, limits.idle_ms - still);
+    });
+    if (ended) return ProgramWait::Ended;
     TerminateProcess(process_.get(), 1);
     WaitForSingleObject(process_.get(), INFINITE);
-    return false;
+    return overran() ? ProgramWait::Overran : ProgramWait::StoodStill;
 }
 
 DWORD ProgramProcess::ExitCode() const {
@@ -54,8 +64,16 @@ DWORD ProgramProcess::ExitCode() const {
     return code;
 }
 
-void ServeMessagesFor(DWORD milliseconds) { WaitUntil(nullptr, GetTickCount64() + milliseconds); }
+void ServeMessagesFor(DWORD milliseconds) {
+    const ULONGLONG deadline = GetTickCount64() + milliseconds;
+    WaitUntil(nullptr, [deadline] {
+        const ULONGLONG now = GetTickCount64();
+        return now < deadline ? deadline - now : 0;
+    });
+}
 
-void ServeMessagesUntil(HANDLE event) { WaitUntil(event, ~ULONGLONG{0}); }
+void ServeMessagesUntil(HANDLE event) {
+    WaitUntil(event, [] { return ~ULONGLONG{0}; });
+}
 
 }  // namespace tolvane::hostsim

@@ -9,10 +9,21 @@
 #include <string>
 
 #include "tools/hostsim/array_watch.h"
+#include "tools/hostsim/progress_clock.h"
 #include "tools/hostsim/run_record.h"
 #include "tools/hostsim/win32_owners.h"
 
 namespace tolvane::hostsim {
+
+// How long a program may run: it is taken for hung once the run has not moved for `idle_ms`,
+// and ended in any case after `total_ms`.
+struct RunLimits {
+    DWORD idle_ms = 60'000;
+    DWORD total_ms = 3'600'000;
+};
+
+// How the wait for the program ended.
+enum class ProgramWait { Ended, StoodStill, Overran };
 
 class ProgramProcess {
 public:
@@ -21,9 +32,9 @@ public:
     std::optional<std::string> Start(const std::wstring& program);
     DWORD Id() const { return id_; }
 
-    // Serves this thread's messages until the program ends; false when it had to be ended
-    // because it ran longer than `timeout_ms`.
-    bool WaitServing(DWORD timeout_ms);
+    // Serves this thread's messages until the program ends, or ends it when the run stands
+    // still or runs for longer than the limits allow.
+    ProgramWait WaitServing(const RunLimits& limits, const ProgressClock& progress);
     DWORD ExitCode() const;
     // Once the program has ended: why the arrays it holds cannot be told, if they cannot.
     std::optional<std::string> WatchFailure() { return watch_.Ended(); }

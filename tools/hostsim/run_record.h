@@ -14,6 +14,7 @@
 #include "sim/transcript.h"
 #include "tools/hostsim/array_print.h"
 #include "tools/hostsim/call_record.h"
+#include "tools/hostsim/progress_clock.h"
 
 namespace tolvane::hostsim {
 
@@ -50,6 +51,8 @@ struct RunRecord {
     std::function<const sim::RawAnswer*()> raw_answer;
     // Where the calls are recorded, if they are.
     CallRecord* calls = nullptr;
+    // Moved by every round trip, dialog and text typed; needs no lock.
+    ProgressClock progress;
 
     void AddViolation(std::string violation) {
         const ExclusiveScope guard(lock);

@@ -9,12 +9,16 @@ ServedHost::ServedHost(sim::SimulatedHost& host, RunRecord& record,
                        std::function<void(std::uint64_t)> arrived)
     : host_(host),
       record_(record),
-      calls_(IncomingCalls::Create(std::move(arrived))),
+      calls_(IncomingCalls::Create([&record, arrived = std::move(arrived)](std::uint64_t call) {
+          record.progress.Moved();
+          if (arrived) arrived(call);
+      })),
       calls_registration_(*calls_.Get()) {
     record_.raw_answer = [&host] { return host.TakeRawAnswer(); };
 }
 
 std::optional<std::string> ServedHost::Start() {
+    if (auto failure = host_stubs_.Register()) return failure;
     if (auto failure = stubs_.Stand()) return failure;
     auto found = host_.RunningObjects().Find(sim::kHostClassName);
     if (!found || !found.value()) return std::nullopt;

@@ -1,6 +1,6 @@
 // The simulated host on this thread's apartment, as the program finds a running host: its
-// application in the running object table, a stub of each interface standing, every incoming
-// round trip counted.
+// application in the running object table, the stubs of its interfaces its own, a stub of each
+// interface standing, every incoming round trip counted.
 #pragma once
 
 #include <windows.h>
@@ -13,6 +13,7 @@
 
 #include "sim/simulated_host.h"
 #include "tools/hostsim/host_registration.h"
+#include "tools/hostsim/host_stubs.h"
 #include "tools/hostsim/incoming_calls.h"
 #include "tools/hostsim/run_record.h"
 #include "tools/hostsim/standing_stubs.h"
@@ -24,7 +25,7 @@ inline constexpr DWORD kSettleMs = 200;
 
 class ServedHost {
 public:
-    // `arrived` as for IncomingCalls::Create.
+    // `arrived` as for IncomingCalls::Create; each round trip moves the record's progress too.
     ServedHost(sim::SimulatedHost& host, RunRecord& record,
                std::function<void(std::uint64_t)> arrived = nullptr);
 
@@ -38,6 +39,7 @@ public:
 private:
     sim::SimulatedHost& host_;
     RunRecord& record_;
+    HostStubs host_stubs_;
     StandingStubs stubs_;
     Microsoft::WRL::ComPtr<IncomingCalls> calls_;
     IncomingCallsRegistration calls_registration_;

@@ -6,10 +6,11 @@
 #include <windows.h>
 #include <wrl/client.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "host/com/apartment.h"
 #include "tools/hostsim/floor/replay.h"
@@ -65,11 +66,10 @@ int Floor() {
     const double trivial = TrivialRoundTripSeconds(*application.Get());
     application.Reset();
     replay.ReleaseAll();
-    char figures[160];
-    std::snprintf(figures, sizeof figures,
-                  "{\"steps\": %zu, \"failures\": %u, \"trivial_round_trip_seconds\": %.9f}\n",
-                  steps.size(), replay.Failures(), trivial);
-    output << figures;
+    const nlohmann::json figures = {{"steps", steps.size()},
+                                     {"failures", replay.Failures()},
+                                     {"trivial_round_trip_seconds", trivial}};
+    output << figures.dump() << '\n';
     return output ? 0 : 2;
 }
 

@@ -17,9 +17,22 @@ using Microsoft::WRL::ComPtr;
 using tolvane::com::UniqueSafeArray;
 using tolvane::com::UniqueVariant;
 
-enum class Fault { None, Leak, Flags, TypeCode, ArrayLeak, NonzeroByReference, Crash, Ended, Hang };
+enum class Fault {
+    None,
+    Leak,
+    Flags,
+    TypeCode,
+    ArrayLeak,
+    NonzeroByReference,
+    Crash,
+    Ended,
+    Hang,
+    Slow
+};
 
 constexpr WORD kMethodOrPropertyGet = DISPATCH_METHOD | DISPATCH_PROPERTYGET;
+constexpr int kSlowCalls = 60;
+constexpr DWORD kSlowPauseMs = 200;
 
 // The application as the program takes it: by class name, then as the application interface.
 ComPtr<IDispatch> Application() {
@@ -136,6 +149,17 @@ int Probe(Fault fault) {
         case Fault::Hang:
             Sleep(INFINITE);
             return 0;
+        case Fault::Slow:
+            // A long run that keeps moving: a call every so often, for far longer than the
+            // idle limit the test gives.
+            for (int call = 0; call < kSlowCalls; ++call) {
+                Sleep(kSlowPauseMs);
+                if (FAILED(
+                        Call(*application.Get(), kActiveKind, kMethodOrPropertyGet, nullptr, 0))) {
+                    return 1;
+                }
+            }
+            return 0;
     }
     return 1;
 }
@@ -156,7 +180,8 @@ int wmain() {
                    {L"nonzero-by-reference", Fault::NonzeroByReference},
                    {L"crash", Fault::Crash},
                    {L"ended", Fault::Ended},
-                   {L"hang", Fault::Hang}};
+                   {L"hang", Fault::Hang},
+                   {L"slow", Fault::Slow}};
     for (const auto& known : kFaults) {
         if (std::wcscmp(name, known.name) == 0) return Probe(known.fault);
     }
