@@ -16,6 +16,8 @@
 namespace tolvane::win32 {
 
 using automation::Failure;
+using windows::Narrow;
+using windows::Widen;
 
 namespace {
 

@@ -33,7 +33,7 @@ const automation::Wording kWording = [] {
 std::string UserLocaleName() {
     wchar_t name[LOCALE_NAME_MAX_LENGTH] = {};
     const int length = GetUserDefaultLocaleName(name, LOCALE_NAME_MAX_LENGTH);
-    return length > 1 ? Narrow(name, static_cast<std::size_t>(length - 1)) : std::string();
+    return length > 1 ? windows::Narrow(name, static_cast<std::size_t>(length - 1)) : std::string();
 }
 
 // The table of the user's locale; the tests run with one of the locales that have one.
@@ -60,7 +60,7 @@ TEST_F(UserLocale, EveryEntryPutIntoThePromptReadsAsTheTableSays) {
         if (entry.linux_only || entry.text.size() > kEntryFieldLimit) continue;
         SCOPED_TRACE(entries::Shown(entry.text));
         // As a paste puts it there, which brings tabs as well.
-        const std::wstring entered = Widen(entry.text);
+        const std::wstring entered = windows::Widen(entry.text);
         DialogDriver driver(kWideCaption, IDC_ENTRY, [&entered](HWND dialog) {
             SendDlgItemMessageW(dialog, IDC_ENTRY, EM_REPLACESEL, FALSE,
                                 reinterpret_cast<LPARAM>(entered.c_str()));

@@ -145,7 +145,7 @@ TEST(RoundTrips, AreToldApartByInterfaceAndMethod) {
         wchar_t iid[40] = {};
         StringFromGUID2(one.iid, iid, 40);
         EXPECT_EQ(RoundTripOf(one.iid, one.method), one.kind)
-            << "method " << one.method << " of " << win32::Narrow(iid);
+            << "method " << one.method << " of " << windows::Narrow(iid);
     }
 }
 
