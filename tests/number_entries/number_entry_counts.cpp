@@ -4,20 +4,13 @@
 
 #include "tests/number_entries/number_entries.h"
 
-namespace {
-
-// The longest entry the Windows number test types into the prompt's entry field.
-constexpr std::size_t kTypedAtMost = 30000;
-
-}  // namespace
-
 int main() {
     for (const auto& table : tolvane::entries::AllLocaleEntries()) {
         std::size_t linux_only = 0;
         std::size_t typed = 0;
         for (const auto& entry : table.entries) {
             linux_only += entry.linux_only ? 1 : 0;
-            typed += !entry.linux_only && entry.text.size() <= kTypedAtMost ? 1 : 0;
+            typed += tolvane::entries::TypedIntoThePrompt(entry) ? 1 : 0;
         }
         std::cout << table.locale << ": " << table.entries.size() << " entries, " << linux_only
                   << " Linux-only, " << typed << " typed under Wine\n";

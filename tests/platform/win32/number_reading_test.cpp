@@ -20,8 +20,6 @@ using testing::DialogDriver;
 
 constexpr char kCaption[] = "Physical Properties";
 constexpr wchar_t kWideCaption[] = L"Physical Properties";
-// What a user can enter into an entry field; the longer entries of the tables are the core's.
-constexpr std::size_t kEntryFieldLimit = 30000;
 
 const automation::Wording kWording = [] {
     automation::Wording wording;
@@ -57,7 +55,7 @@ TEST_F(UserLocale, TheNumberFormatHasTheLocalesSeparators) {
 
 TEST_F(UserLocale, EveryEntryPutIntoThePromptReadsAsTheTableSays) {
     for (const entries::NumberEntry& entry : table_->entries) {
-        if (entry.linux_only || entry.text.size() > kEntryFieldLimit) continue;
+        if (!entries::TypedIntoThePrompt(entry)) continue;
         SCOPED_TRACE(entries::Shown(entry.text));
         // As a paste puts it there, which brings tabs as well.
         const std::wstring entered = windows::Widen(entry.text);
