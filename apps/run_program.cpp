@@ -14,6 +14,9 @@ namespace tolvane::apps {
 int RunProgram(const edition::EditionProfile& profile) noexcept {
     try {
         // Both guards outlive every host reference, which Main releases before it returns.
+        // The run needs neither to succeed: outside an apartment GetActiveObject fails, and Main
+        // meets a host it cannot attach to as it meets every such host; without our filter,
+        // the calls a busy host rejects only fail sooner.
         const com::ApartmentGuard apartment;
         const com::MessageFilterRegistration busy_host_filter;
         com::ComRunningObjects running_objects;

@@ -5,7 +5,7 @@
 
 #include <climits>
 
-namespace tolvane::win32 {
+namespace tolvane::windows {
 
 std::wstring Widen(const std::string& utf8) {
     if (utf8.empty() || utf8.size() > INT_MAX) return {};
@@ -29,4 +29,4 @@ std::string Narrow(const wchar_t* utf16, std::size_t length) {
 
 std::string Narrow(const std::wstring& utf16) { return Narrow(utf16.data(), utf16.size()); }
 
-}  // namespace tolvane::win32
+}  // namespace tolvane::windows

@@ -3,11 +3,11 @@
 
 #include <string>
 
-namespace tolvane::win32 {
+namespace tolvane::windows {
 
 // Invalid sequences become U+FFFD rather than failing: a text is always shown.
 std::wstring Widen(const std::string& utf8);
 std::string Narrow(const wchar_t* utf16, std::size_t length);
 std::string Narrow(const std::wstring& utf16);
 
-}  // namespace tolvane::win32
+}  // namespace tolvane::windows

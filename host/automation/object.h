@@ -20,13 +20,8 @@ using ObjectRef = std::unique_ptr<Object>;
 
 using DispId = std::int32_t;
 
-// How a member is called, with the values of the automation dispatch flags. A host accepts a
-// call whose flags overlap the kind it declared for the member.
+// How a member is called, with the values of the automation dispatch flags.
 enum class CallKind : std::uint16_t { Method = 1, PropertyGet = 2, MethodOrPropertyGet = 3 };
-
-constexpr bool Overlaps(CallKind call, CallKind declared) {
-    return (static_cast<std::uint16_t>(call) & static_cast<std::uint16_t>(declared)) != 0;
-}
 
 class Object {
 public:

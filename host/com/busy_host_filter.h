@@ -61,6 +61,8 @@ private:
 };
 
 // Puts a BusyHostFilter in place for its lifetime and restores the one before it at the end.
+// Where it cannot, COM's own handling stays: a call a busy host rejects fails at once, as any
+// failed call does, and the run goes on.
 class MessageFilterRegistration {
 public:
     MessageFilterRegistration();
@@ -68,11 +70,9 @@ public:
     MessageFilterRegistration(const MessageFilterRegistration&) = delete;
     MessageFilterRegistration& operator=(const MessageFilterRegistration&) = delete;
 
-    HRESULT Status() const { return status_; }
-
 private:
     Microsoft::WRL::ComPtr<IMessageFilter> previous_;
-    HRESULT status_ = E_FAIL;
+    HRESULT status_ = E_FAIL;  // whether ours is in place, to be taken out at the end
 };
 
 }  // namespace tolvane::com

@@ -15,7 +15,6 @@ public:
 
     // Elements over all dimensions.
     std::size_t size() const override;
-    SAFEARRAY* get() const { return array_.get(); }
 
 private:
     UniqueSafeArray array_;

@@ -62,7 +62,7 @@ Outcome<DispId> ComObject::MemberId(const std::string& name) {
     for (const auto& [known, id] : member_ids_) {
         if (known == name) return id;
     }
-    std::wstring wide_name = win32::Widen(name);
+    std::wstring wide_name = windows::Widen(name);
     LPOLESTR names[] = {wide_name.data()};
     DISPID member = DISPID_UNKNOWN;
     const HRESULT status =

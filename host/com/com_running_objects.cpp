@@ -11,7 +11,7 @@
 namespace tolvane::com {
 
 automation::Outcome<automation::ObjectRef> ComRunningObjects::Find(const std::string& class_name) {
-    const std::wstring wide_name = win32::Widen(class_name);
+    const std::wstring wide_name = windows::Widen(class_name);
     CLSID class_id{};
     HRESULT status = CLSIDFromProgID(wide_name.c_str(), &class_id);
     if (FAILED(status)) return HresultFailure(status);

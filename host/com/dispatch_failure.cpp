@@ -51,7 +51,7 @@ automation::Failure DispatchFailure(HRESULT result, EXCEPINFO& exception, UINT a
     }
     const BSTR description = exception.bstrDescription;
     return {static_cast<std::int32_t>(ExceptionNumber(exception)),
-            win32::Narrow(description, description ? SysStringLen(description) : 0),
+            windows::Narrow(description, description ? SysStringLen(description) : 0),
             /*reported_by_host=*/true};
 }
 

@@ -93,7 +93,6 @@ public:
 
     VARIANT& operator[](std::size_t index) { return variants_[index]; }
     VARIANT* data() { return variants_.data(); }
-    std::size_t size() const { return variants_.size(); }
 
 private:
     std::vector<VARIANT> variants_;

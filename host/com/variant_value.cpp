@@ -70,7 +70,7 @@ std::optional<Value> PlainValue(const VARIANT& variant) {
             return Value(V_BOOL(&variant) != VARIANT_FALSE);
         case VT_BSTR: {
             const BSTR text = V_BSTR(&variant);
-            return Value(win32::Narrow(text, text ? SysStringLen(text) : 0));
+            return Value(windows::Narrow(text, text ? SysStringLen(text) : 0));
         }
         default:
             return std::nullopt;
@@ -98,7 +98,7 @@ std::optional<HRESULT> PlacePlainValue(const Value& value, VARIANT& variant) {
             V_BOOL(&variant) = value.as<bool>() ? VARIANT_TRUE : VARIANT_FALSE;
             return S_OK;
         case VarType::Text: {
-            const std::wstring text = win32::Widen(value.as<std::string>());
+            const std::wstring text = windows::Widen(value.as<std::string>());
             const BSTR copy = SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
             if (copy == nullptr) return E_OUTOFMEMORY;
             V_VT(&variant) = VT_BSTR;

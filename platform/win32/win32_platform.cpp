@@ -17,6 +17,8 @@
 namespace tolvane::win32 {
 
 using automation::Failure;
+using windows::Narrow;
+using windows::Widen;
 
 namespace {
 

@@ -362,6 +362,12 @@ const LocaleEntries* EntriesFor(const std::string& locale) {
     return nullptr;
 }
 
+bool TypedIntoThePrompt(const NumberEntry& entry) {
+    // What a user can enter into an entry field.
+    constexpr std::size_t kEntryFieldLimit = 30000;
+    return !entry.linux_only && entry.text.size() <= kEntryFieldLimit;
+}
+
 std::string Shown(const std::string& text) {
     constexpr std::size_t kShownLength = 40;
     if (text.size() <= kShownLength) return '"' + text + '"';

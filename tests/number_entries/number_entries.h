@@ -35,6 +35,10 @@ const std::vector<LocaleEntries>& AllLocaleEntries();
 // The table of the locale with that name; nullptr when there is none.
 const LocaleEntries* EntriesFor(const std::string& locale);
 
+// Whether the Windows platform tests type the entry into the density prompt: a user can enter
+// it there, and it fits the entry field. The longer entries are read by the core's tests alone.
+bool TypedIntoThePrompt(const NumberEntry& entry);
+
 // An entry as test messages show it: a short one whole, a long one by its start and length.
 std::string Shown(const std::string& text);
 

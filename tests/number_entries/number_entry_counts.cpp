@@ -9,9 +9,6 @@
 
 namespace {
 
-// The longest entry the Windows number test types into the prompt's entry field.
-constexpr std::size_t kTypedAtMost = 30000;
-
 nlohmann::json Counts() {
     nlohmann::json tables = nlohmann::json::array();
     for (const auto& table : tolvane::entries::AllLocaleEntries()) {
@@ -19,7 +16,7 @@ nlohmann::json Counts() {
         std::size_t typed = 0;
         for (const auto& entry : table.entries) {
             linux_only += entry.linux_only ? 1 : 0;
-            typed += !entry.linux_only && entry.text.size() <= kTypedAtMost ? 1 : 0;
+            typed += tolvane::entries::TypedIntoThePrompt(entry) ? 1 : 0;
         }
         tables.push_back({{"locale", table.locale},
                           {"entries", table.entries.size()},

@@ -1,22 +1,29 @@
-// The interface ids the simulated host must answer, pinned in registry form for the tests: the
-// host's own, and the two the simulated host made up for the objects the program reaches
-// through IDispatch alone.
+// The interface ids the simulated host's objects answer, as its own declarations give them, for
+// the tests that query its objects. They are written out once, in sim/host_declarations.cpp;
+// interface_ids_test.cpp pins the program's ids against them.
 #pragma once
 
-#include "tests/support/interface_id_text.h"
+#include "host/automation/interface_id.h"
+#include "sim/declaration_choices.h"
+#include "sim/host_declarations.h"
 
 namespace tolvane::sim::testing::expected {
 
-using test_support::InterfaceIdFrom;
+// The same under every choice of declarations.
+inline const automation::InterfaceId& Declared(HostInterface which) {
+    static const HostDeclarations declarations{DeclarationChoices{}};
+    return declarations.Of(which).id;
+}
 
-inline constexpr auto kApplication = InterfaceIdFrom("{DED89DB0-45B6-11CE-B307-0800363A1E02}");
-inline constexpr auto kAssemblyDocument = InterfaceIdFrom("{00C6BF00-483B-11CE-951A-08003601BE52}");
-inline constexpr auto kOccurrences = InterfaceIdFrom("{7AD88CC9-E2F4-11D2-BED3-080036B4D502}");
-inline constexpr auto kOccurrence = InterfaceIdFrom("{600251C5-E2F4-11D2-BED3-080036B4D502}");
-inline constexpr auto kSubOccurrences = InterfaceIdFrom("{C32A477A-8C85-11D3-9737-0060973828B5}");
-inline constexpr auto kSubOccurrence = InterfaceIdFrom("{C32A477B-8C85-11D3-9737-0060973828B5}");
-inline constexpr auto kModel = InterfaceIdFrom("{49852F7F-A403-11CE-818E-0800363A1E02}");
-inline constexpr auto kDocument = InterfaceIdFrom("{025A261B-8DBF-4A93-8FD5-CE9816F7A758}");
-inline constexpr auto kModels = InterfaceIdFrom("{03F97F29-8C9D-4AE7-B501-D1AD77B58953}");
+inline const automation::InterfaceId& kApplication = Declared(HostInterface::Application);
+inline const automation::InterfaceId& kAssemblyDocument = Declared(HostInterface::AssemblyDocument);
+inline const automation::InterfaceId& kOccurrences = Declared(HostInterface::Occurrences);
+inline const automation::InterfaceId& kOccurrence = Declared(HostInterface::Occurrence);
+inline const automation::InterfaceId& kSubOccurrences = Declared(HostInterface::SubOccurrences);
+inline const automation::InterfaceId& kSubOccurrence = Declared(HostInterface::SubOccurrence);
+inline const automation::InterfaceId& kModel = Declared(HostInterface::Model);
+// The simulated host's own, for the objects the program reaches through IDispatch alone.
+inline const automation::InterfaceId& kDocument = Declared(HostInterface::Document);
+inline const automation::InterfaceId& kModels = Declared(HostInterface::Models);
 
 }  // namespace tolvane::sim::testing::expected

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace tolvane::win32 {
+namespace tolvane::windows {
 namespace {
 
 TEST(WideText, ConvertsBothWaysWithoutLoss) {
@@ -31,4 +31,4 @@ TEST(WideText, InvalidUtf8BecomesReplacementCharacters) {
 }
 
 }  // namespace
-}  // namespace tolvane::win32
+}  // namespace tolvane::windows

@@ -22,7 +22,7 @@ nlohmann::json ValueOf(const VARIANT& variant) {
             return V_BOOL(&variant) != VARIANT_FALSE;
         case VT_BSTR: {
             const BSTR text = V_BSTR(&variant);
-            return win32::Narrow(text, text ? SysStringLen(text) : 0);
+            return windows::Narrow(text, text ? SysStringLen(text) : 0);
         }
         case VT_BYREF | VT_I4:
             return *V_I4REF(&variant);
@@ -73,13 +73,13 @@ void CallRecord::Invoked(std::uint64_t object, DISPID member, WORD flags, nlohma
 }
 
 void CallRecord::Named(std::uint64_t object, const wchar_t* name) {
-    Write({{"object", object}, {"names", win32::Narrow(name, wcslen(name))}});
+    Write({{"object", object}, {"names", windows::Narrow(name, wcslen(name))}});
 }
 
 void CallRecord::Queried(std::uint64_t object, REFIID iid, std::uint64_t result) {
     wchar_t text[40] = {};
     StringFromGUID2(iid, text, 40);
-    Write({{"object", object}, {"query", win32::Narrow(text)}, {"result", result}});
+    Write({{"object", object}, {"query", windows::Narrow(text)}, {"result", result}});
 }
 
 void CallRecord::Freed(std::uint64_t object) { Write({{"freed", object}}); }

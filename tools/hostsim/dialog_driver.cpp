@@ -78,7 +78,7 @@ std::string TextOf(HWND window) {
         return {};
     }
     text.resize(copied);
-    return win32::Narrow(text);
+    return windows::Narrow(text);
 }
 
 // Posted: the click ends the dialog's modal loop, which need not finish before we go on.
@@ -86,7 +86,7 @@ void Click(HWND button) { PostMessageW(button, BM_CLICK, 0, 0); }
 
 // The text goes in whole, with the caret after it as typing leaves it.
 void Type(HWND entry, const std::string& text) {
-    const std::wstring typed = win32::Widen(text);
+    const std::wstring typed = windows::Widen(text);
     SendAnswered(entry, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(typed.c_str()), nullptr);
     SendAnswered(entry, EM_SETSEL, typed.size(), typed.size(), nullptr);
 }
@@ -225,7 +225,7 @@ void DialogDriver::SavePicture(HWND dialog, const char* what) {
     const auto image = CaptureScreen(area);
     char name[64];
     std::snprintf(name, sizeof name, "%02u-%s.png", static_cast<unsigned>(++pictures_saved_), what);
-    const std::wstring path = *settings_.picture_directory + L"\\" + win32::Widen(name);
+    const std::wstring path = *settings_.picture_directory + L"\\" + windows::Widen(name);
     const auto failure =
         image ? SavePng(*image, path) : std::optional<std::string>("Reading the screen failed");
     if (failure) record_.AddViolation("picture " + std::string(name) + ": " + *failure);

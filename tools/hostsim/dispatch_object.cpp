@@ -49,7 +49,7 @@ HRESULT ReportFailure(const Failure& failure, EXCEPINFO* exception) {
         *exception = EXCEPINFO{};
         exception->scode = failure.number;
         UniqueBstr source(SysAllocString(kFailureSource));
-        UniqueBstr description(SysAllocString(win32::Widen(failure.description).c_str()));
+        UniqueBstr description(SysAllocString(windows::Widen(failure.description).c_str()));
         if (!source || !description) return E_OUTOFMEMORY;
         exception->bstrSource = source.release();
         exception->bstrDescription = description.release();
@@ -139,7 +139,7 @@ HRESULT DispatchObject::GetIDsOfNames(REFIID, LPOLESTR* names, UINT count, LCID,
 
 HRESULT DispatchObject::MemberId(const wchar_t* name, DISPID* id) {
     *id = DISPID_UNKNOWN;
-    const auto member = object_->MemberId(win32::Narrow(name, wcslen(name)));
+    const auto member = object_->MemberId(windows::Narrow(name, wcslen(name)));
     if (!member) {
         return FAILED(member.failure().number) ? member.failure().number : DISP_E_UNKNOWNNAME;
     }

@@ -15,7 +15,7 @@ const std::vector<HostInterface>& HostInterfaces() {
         const sim::HostDeclarations declarations{sim::DeclarationChoices{}};
         std::vector<HostInterface> described;
         for (const auto& declared : declarations.Interfaces()) {
-            described.push_back({win32::Widen(declared.name), declared.id});
+            described.push_back({windows::Widen(declared.name), declared.id});
         }
         return described;
     }();

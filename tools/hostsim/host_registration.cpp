@@ -20,7 +20,7 @@ std::wstring ClsidText() {
     return text;
 }
 
-std::wstring ClassNameKey() { return win32::Widen(sim::kHostClassName); }
+std::wstring ClassNameKey() { return windows::Widen(sim::kHostClassName); }
 
 std::wstring ClsidKey() { return L"CLSID\\" + ClsidText(); }
 
@@ -35,7 +35,7 @@ std::optional<std::string> WriteDefaultValue(const std::wstring& key_path,
                                 reinterpret_cast<const BYTE*>(value.c_str()), bytes);
     }
     if (status != ERROR_SUCCESS) {
-        return StepFailed("Writing HKCU\\" + win32::Narrow(key_path), HRESULT_FROM_WIN32(status));
+        return StepFailed("Writing HKCU\\" + windows::Narrow(key_path), HRESULT_FROM_WIN32(status));
     }
     return std::nullopt;
 }
@@ -53,7 +53,7 @@ std::optional<std::string> ClassNameRegistration::Register() {
     if (auto failure = WriteDefaultValue(ClassNameKey() + L"\\CLSID", ClsidText())) {
         return failure;
     }
-    return WriteDefaultValue(ClsidKey() + L"\\ProgID", win32::Widen(sim::kHostClassName));
+    return WriteDefaultValue(ClsidKey() + L"\\ProgID", windows::Widen(sim::kHostClassName));
 }
 
 const CLSID& SimulatedHostClsid() { return kSimulatedHostClsid; }

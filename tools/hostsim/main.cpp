@@ -23,7 +23,7 @@ namespace {
 namespace hostsim = tolvane::hostsim;
 namespace runner = tolvane::runner;
 namespace sim = tolvane::sim;
-using tolvane::win32::Widen;
+using tolvane::windows::Widen;
 
 constexpr char kName[] = "hostsim";
 
@@ -115,7 +115,7 @@ int Run(const runner::RunnerOptions& options, const runner::Scenario& scenario) 
 int wmain(int argc, wchar_t** argv) {
     std::vector<std::string> arguments;
     for (int index = 1; index < argc; ++index) {
-        arguments.push_back(tolvane::win32::Narrow(argv[index]));
+        arguments.push_back(tolvane::windows::Narrow(argv[index]));
     }
     const runner::Runner hostsim_runner{kName, hostsim::kUsage, hostsim::OwnOptions(), Run};
     return runner::RunnerMain(hostsim_runner, arguments);

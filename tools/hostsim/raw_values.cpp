@@ -173,7 +173,7 @@ BSTR RawTextString(const sim::RawText& text) {
         return SysAllocStringLen(reinterpret_cast<const OLECHAR*>(units->data()),
                                  static_cast<UINT>(units->size()));
     }
-    const std::wstring wide = win32::Widen(std::get<std::string>(text));
+    const std::wstring wide = windows::Widen(std::get<std::string>(text));
     return SysAllocStringLen(wide.data(), static_cast<UINT>(wide.size()));
 }
 

@@ -74,7 +74,7 @@ HRESULT AddMember(ICreateTypeInfo& info, UINT index, const sim::MemberDeclaratio
     function.elemdescFunc.tdesc.vt = VT_VARIANT;
     HRESULT result = info.AddFuncDesc(index, &function);
     if (FAILED(result)) return result;
-    std::wstring name = win32::Widen(member.name);
+    std::wstring name = windows::Widen(member.name);
     LPOLESTR names[] = {name.data()};
     return info.SetFuncAndParamNames(index, names, 1);
 }
@@ -82,7 +82,7 @@ HRESULT AddMember(ICreateTypeInfo& info, UINT index, const sim::MemberDeclaratio
 HRESULT AddDispinterface(ICreateTypeLib2& library, ITypeInfo& dispatch,
                          const sim::InterfaceDeclaration& declared) {
     ComPtr<ICreateTypeInfo> info;
-    std::wstring name = win32::Widen(declared.name);
+    std::wstring name = windows::Widen(declared.name);
     HRESULT result = library.CreateTypeInfo(name.data(), TKIND_DISPATCH, info.GetAddressOf());
     if (FAILED(result)) return result;
     const GUID id = com::ToGuid(declared.id);

@@ -1,57 +1,69 @@
-// Each apartment guard enters the apartment of its kind, and leaves only what it entered.
+// Each apartment guard holds the thread in the apartment of its kind for its lifetime, and
+// leaves only what it entered.
 #include "host/com/apartment.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace tolvane::com {
 namespace {
 
-// Entering once more tells the thread's apartment: the same kind is entered again (S_FALSE)
-// and the other is refused.
-HRESULT EnterAgain(DWORD flags) {
-    const HRESULT status = CoInitializeEx(nullptr, flags);
-    if (SUCCEEDED(status)) CoUninitialize();
-    return status;
+// The apartment the thread is in, as COM tells it; nothing when it is in none of its own.
+std::optional<Apartment> ThreadApartment() {
+    APTTYPE type{};
+    APTTYPEQUALIFIER qualifier{};
+    if (FAILED(CoGetApartmentType(&type, &qualifier))) return std::nullopt;
+    switch (type) {
+        case APTTYPE_STA:
+        case APTTYPE_MAINSTA:
+            return Apartment::SingleThreaded;
+        case APTTYPE_MTA:
+            if (qualifier == APTTYPEQUALIFIER_IMPLICIT_MTA) return std::nullopt;
+            return Apartment::MultiThreaded;
+        case APTTYPE_NA:
+        case APTTYPE_CURRENT:
+            break;
+    }
+    ADD_FAILURE() << "an apartment of type " << type;
+    return std::nullopt;
 }
 
-TEST(ApartmentGuard, EntersItsKindAndLeavesItAtTheEnd) {
-    const struct {
-        const char* name;
-        Apartment kind;
-        DWORD same;
-        DWORD other;
-    } cases[] = {
-        {"single-threaded", Apartment::SingleThreaded, COINIT_APARTMENTTHREADED,
-         COINIT_MULTITHREADED},
-        {"multithreaded", Apartment::MultiThreaded, COINIT_MULTITHREADED, COINIT_APARTMENTTHREADED},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
+TEST(ApartmentGuard, HoldsTheThreadInItsKindUntilItEnds) {
+    for (const Apartment kind : {Apartment::SingleThreaded, Apartment::MultiThreaded}) {
+        SCOPED_TRACE(kind == Apartment::SingleThreaded ? "single-threaded" : "multithreaded");
+        ASSERT_EQ(ThreadApartment(), std::nullopt);
         {
-            const ApartmentGuard guard(c.kind);
-            ASSERT_EQ(guard.Status(), S_OK);
-            EXPECT_EQ(EnterAgain(c.same), S_FALSE);
-            EXPECT_EQ(EnterAgain(c.other), RPC_E_CHANGED_MODE);
+            const ApartmentGuard guard(kind);
+            EXPECT_TRUE(SUCCEEDED(guard.Status()));
+            EXPECT_EQ(ThreadApartment(), kind);
         }
-        EXPECT_EQ(EnterAgain(c.other), S_OK) << "the apartment was not left";
+        EXPECT_EQ(ThreadApartment(), std::nullopt) << "the apartment was not left";
     }
 }
 
 TEST(ApartmentGuard, TheProgramsApartmentIsSingleThreaded) {
     const ApartmentGuard guard;
-    ASSERT_EQ(guard.Status(), S_OK);
-    EXPECT_EQ(EnterAgain(COINIT_APARTMENTTHREADED), S_FALSE);
+    EXPECT_EQ(ThreadApartment(), Apartment::SingleThreaded);
 }
 
-// A guard refused its apartment leaves the one the thread is in alone.
-TEST(ApartmentGuard, ARefusedGuardLeavesNothing) {
-    const ApartmentGuard outer(Apartment::SingleThreaded);
-    ASSERT_EQ(outer.Status(), S_OK);
+// A guard inside another of its kind enters once more and leaves once; one refused its kind
+// leaves nothing, and says so.
+TEST(ApartmentGuard, AnInnerGuardLeavesTheOuterOnesApartment) {
     {
-        const ApartmentGuard refused(Apartment::MultiThreaded);
-        EXPECT_EQ(refused.Status(), RPC_E_CHANGED_MODE);
+        const ApartmentGuard outer(Apartment::SingleThreaded);
+        {
+            const ApartmentGuard again(Apartment::SingleThreaded);
+            EXPECT_TRUE(SUCCEEDED(again.Status()));
+        }
+        EXPECT_EQ(ThreadApartment(), Apartment::SingleThreaded);
+        {
+            const ApartmentGuard refused(Apartment::MultiThreaded);
+            EXPECT_TRUE(FAILED(refused.Status()));
+        }
+        EXPECT_EQ(ThreadApartment(), Apartment::SingleThreaded);
     }
-    EXPECT_EQ(EnterAgain(COINIT_APARTMENTTHREADED), S_FALSE);
+    EXPECT_EQ(ThreadApartment(), std::nullopt) << "an entry was left over";
 }
 
 }  // namespace

@@ -162,7 +162,6 @@ TEST(MessageFilterRegistration, HoldsOneBudgetForItsLifetimeAndRestoresThePrevio
         SCOPED_TRACE(run);
         {
             const MessageFilterRegistration registration;
-            ASSERT_EQ(registration.Status(), S_OK);
             const ComPtr<IMessageFilter> at_attach = CurrentFilter();
             ASSERT_TRUE(at_attach);
             EXPECT_NE(at_attach.Get(), previous.Get());

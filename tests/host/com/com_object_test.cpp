@@ -369,18 +369,22 @@ TEST_F(ComObjectTest, EachReferenceAsksForANamesIdOnce) {
     EXPECT_EQ(host_->AskedNames().size(), 4u) << "a name the object does not know is asked anew";
 }
 
+// An interface the object has besides IDispatch, in our form and in COM's, every byte a
+// different one so that none is taken for another.
+constexpr automation::InterfaceId kTypedId{
+    0x01234567, 0x89AB, 0xCDEF, {0x10, 0x32, 0x54, 0x76, 0x98, 0xBA, 0xDC, 0xFE}};
+constexpr GUID kTypedGuid = {
+    0x01234567, 0x89AB, 0xCDEF, {0x10, 0x32, 0x54, 0x76, 0x98, 0xBA, 0xDC, 0xFE}};
+
 TEST_F(ComObjectTest, InterfaceQueriesUseTheGuidOfTheInterfaceId) {
-    const automation::InterfaceId occurrence{
-        0x600251C5, 0xE2F4, 0x11D2, {0xBE, 0xD3, 0x08, 0x00, 0x36, 0xB4, 0xD5, 0x02}};
-    host_->extra_interface = {
-        0x600251C5, 0xE2F4, 0x11D2, {0xBE, 0xD3, 0x08, 0x00, 0x36, 0xB4, 0xD5, 0x02}};
+    host_->extra_interface = kTypedGuid;
     {
-        const auto typed = Object().QueryInterface(occurrence);
+        const auto typed = Object().QueryInterface(kTypedId);
         ASSERT_TRUE(typed);
         EXPECT_TRUE(typed.value());
     }
 
-    automation::InterfaceId other = occurrence;
+    automation::InterfaceId other = kTypedId;
     other.data4[7] = 0x03;
     const auto refused = Object().QueryInterface(other);
     ASSERT_FALSE(refused);
@@ -389,23 +393,20 @@ TEST_F(ComObjectTest, InterfaceQueriesUseTheGuidOfTheInterfaceId) {
 
 // Calls go through the interface asked for, not through the object's default dispinterface.
 TEST_F(ComObjectTest, ATypedReferenceCallsThroughTheInterfaceAskedFor) {
-    const automation::InterfaceId occurrence{
-        0x600251C5, 0xE2F4, 0x11D2, {0xBE, 0xD3, 0x08, 0x00, 0x36, 0xB4, 0xD5, 0x02}};
-    const ComPtr<RecordingDispatch> occurrence_interface = RecordingDispatch::Create();
-    host_->extra_interface = {
-        0x600251C5, 0xE2F4, 0x11D2, {0xBE, 0xD3, 0x08, 0x00, 0x36, 0xB4, 0xD5, 0x02}};
-    host_->extra_interface_dispatch = occurrence_interface;
-    occurrence_interface->owner = host_.Get();
+    const ComPtr<RecordingDispatch> typed_interface = RecordingDispatch::Create();
+    host_->extra_interface = kTypedGuid;
+    host_->extra_interface_dispatch = typed_interface;
+    typed_interface->owner = host_.Get();
     {
-        const auto typed = Object().QueryInterface(occurrence);
+        const auto typed = Object().QueryInterface(kTypedId);
         ASSERT_TRUE(typed);
         ASSERT_TRUE(typed.value()->Invoke(38, CallKind::PropertyGet, {}));
     }
     EXPECT_TRUE(host_->Calls().empty());
-    ASSERT_EQ(occurrence_interface->Calls().size(), 1u);
-    EXPECT_EQ(occurrence_interface->Calls()[0].member, 38);
+    ASSERT_EQ(typed_interface->Calls().size(), 1u);
+    EXPECT_EQ(typed_interface->Calls()[0].member, 38);
     host_->extra_interface_dispatch.Reset();
-    EXPECT_EQ(occurrence_interface->References(), 1);
+    EXPECT_EQ(typed_interface->References(), 1);
 }
 
 }  // namespace

@@ -188,7 +188,7 @@ TEST(InputDialog, GrowsToShowTheWholePromptOfTheLongestNames) {
         ASSERT_TRUE(platform.AskText(c.prompt, c.caption));
         ASSERT_TRUE(driver.Acted()) << c.prompt;
 
-        EXPECT_EQ(win32::Narrow(shown), c.prompt);
+        EXPECT_EQ(windows::Narrow(shown), c.prompt);
         EXPECT_TRUE(Holds(text_area, needed))
             << c.prompt << "\nneeds " << needed.right - needed.left << "x"
             << needed.bottom - needed.top << ", has " << text_area.right - text_area.left << "x"

@@ -20,6 +20,7 @@ using automation::ShownHostText;
 using edition::EditionProfile;
 using platform::NoticeKind;
 using testing::DialogDriver;
+using windows::Widen;
 
 // The static control that holds a message box's text.
 constexpr int kMessageText = 0xFFFF;

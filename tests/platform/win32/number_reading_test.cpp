@@ -20,8 +20,6 @@ using testing::DialogDriver;
 
 constexpr char kCaption[] = "Physical Properties";
 constexpr wchar_t kWideCaption[] = L"Physical Properties";
-// What a user can enter into an entry field; the longer entries of the tables are the core's.
-constexpr std::size_t kEntryFieldLimit = 30000;
 
 const automation::Wording kWording = [] {
     automation::Wording wording;
@@ -33,7 +31,7 @@ const automation::Wording kWording = [] {
 std::string UserLocaleName() {
     wchar_t name[LOCALE_NAME_MAX_LENGTH] = {};
     const int length = GetUserDefaultLocaleName(name, LOCALE_NAME_MAX_LENGTH);
-    return length > 1 ? Narrow(name, static_cast<std::size_t>(length - 1)) : std::string();
+    return length > 1 ? windows::Narrow(name, static_cast<std::size_t>(length - 1)) : std::string();
 }
 
 // The table of the user's locale; the tests run with one of the locales that have one.
@@ -57,10 +55,10 @@ TEST_F(UserLocale, TheNumberFormatHasTheLocalesSeparators) {
 
 TEST_F(UserLocale, EveryEntryPutIntoThePromptReadsAsTheTableSays) {
     for (const entries::NumberEntry& entry : table_->entries) {
-        if (entry.linux_only || entry.text.size() > kEntryFieldLimit) continue;
+        if (!entries::TypedIntoThePrompt(entry)) continue;
         SCOPED_TRACE(entries::Shown(entry.text));
         // As a paste puts it there, which brings tabs as well.
-        const std::wstring entered = Widen(entry.text);
+        const std::wstring entered = windows::Widen(entry.text);
         DialogDriver driver(kWideCaption, IDC_ENTRY, [&entered](HWND dialog) {
             SendDlgItemMessageW(dialog, IDC_ENTRY, EM_REPLACESEL, FALSE,
                                 reinterpret_cast<LPARAM>(entered.c_str()));

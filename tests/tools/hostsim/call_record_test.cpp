@@ -9,7 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "host/com/interface_guid.h"
 #include "host/com/resource_owners.h"
+#include "sim/declaration_choices.h"
+#include "sim/host_declarations.h"
 #include "tools/hostsim/call_record.h"
 #include "tools/hostsim/floor/replay_steps.h"
 #include "tools/hostsim/incoming_calls.h"
@@ -126,8 +129,8 @@ TEST(RoundTrips, AreToldApartByInterfaceAndMethod) {
         0x00000143, 0x0000, 0x0000, {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
     constexpr GUID kRundown = {
         0x00000134, 0x0000, 0x0000, {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
-    constexpr GUID kOccurrences = {
-        0x7AD88CC9, 0xE2F4, 0x11D2, {0xBE, 0xD3, 0x08, 0x00, 0x36, 0xB4, 0xD5, 0x02}};
+    const GUID kOccurrences = com::ToGuid(
+        sim::HostDeclarations(sim::DeclarationChoices{}).Of(sim::HostInterface::Occurrences).id);
     const struct {
         const GUID& iid;
         WORD method;
@@ -145,7 +148,7 @@ TEST(RoundTrips, AreToldApartByInterfaceAndMethod) {
         wchar_t iid[40] = {};
         StringFromGUID2(one.iid, iid, 40);
         EXPECT_EQ(RoundTripOf(one.iid, one.method), one.kind)
-            << "method " << one.method << " of " << win32::Narrow(iid);
+            << "method " << one.method << " of " << windows::Narrow(iid);
     }
 }
 

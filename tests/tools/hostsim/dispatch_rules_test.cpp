@@ -439,7 +439,7 @@ TEST(ArgumentRules, TakeEveryArgumentAsWinesTypeInformationDoes) {
         const sim::MemberDeclaration* declared = declarations.Of(published.on).Member(member.id);
         ASSERT_NE(declared, nullptr) << "the simulated host lacks member " << member.id;
         for (const std::vector<Argument>& arguments : ArgumentLists(member)) {
-            SCOPED_TRACE(win32::Narrow(member.name) + Listed(arguments));
+            SCOPED_TRACE(windows::Narrow(member.name) + Listed(arguments));
             EXPECT_EQ(Expected(*declared, arguments), Observed(member, arguments));
         }
     }

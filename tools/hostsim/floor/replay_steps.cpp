@@ -14,7 +14,7 @@ Argument ArgumentOf(const nlohmann::json& entry) {
     Argument argument;
     argument.type = entry.at(0).get<VARTYPE>();
     const nlohmann::json& value = entry.at(1);
-    if (value.is_string()) argument.text = win32::Widen(value.get<std::string>());
+    if (value.is_string()) argument.text = windows::Widen(value.get<std::string>());
     if (value.is_boolean()) argument.number = value.get<bool>() ? 1 : 0;
     if (value.is_number()) argument.number = value.get<double>();
     return argument;
@@ -31,10 +31,10 @@ Step StepOf(const nlohmann::json& entry) {
     step.result = entry.value("result", std::uint64_t{0});
     if (entry.contains("names")) {
         step.kind = Step::Kind::Names;
-        step.name = win32::Widen(entry.at("names").get<std::string>());
+        step.name = windows::Widen(entry.at("names").get<std::string>());
     } else if (entry.contains("query")) {
         step.kind = Step::Kind::Query;
-        const std::wstring iid = win32::Widen(entry.at("query").get<std::string>());
+        const std::wstring iid = windows::Widen(entry.at("query").get<std::string>());
         if (FAILED(IIDFromString(iid.c_str(), &step.iid))) throw std::runtime_error("bad IID");
     } else {
         step.kind = Step::Kind::Invoke;

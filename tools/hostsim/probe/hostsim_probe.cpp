@@ -8,7 +8,10 @@
 #include <cwchar>
 
 #include "host/com/apartment.h"
+#include "host/com/interface_guid.h"
 #include "host/com/resource_owners.h"
+#include "sim/declaration_choices.h"
+#include "sim/host_declarations.h"
 #include "tools/hostsim/running_host.h"
 
 namespace {
@@ -38,9 +41,11 @@ constexpr DWORD kSlowPauseMs = 200;
 ComPtr<IDispatch> Application() {
     ComPtr<IDispatch> application;
     if (const ComPtr<IUnknown> running = tolvane::hostsim::FindRunningHost()) {
-        // The application's interface, as a client of the host knows it.
-        constexpr GUID iid = {
-            0xDED89DB0, 0x45B6, 0x11CE, {0xB3, 0x07, 0x08, 0x00, 0x36, 0x3A, 0x1E, 0x02}};
+        // The application's interface, as the host declares it.
+        const GUID iid =
+            tolvane::com::ToGuid(tolvane::sim::HostDeclarations(tolvane::sim::DeclarationChoices{})
+                                     .Of(tolvane::sim::HostInterface::Application)
+                                     .id);
         running->QueryInterface(iid, reinterpret_cast<void**>(application.GetAddressOf()));
     }
     return application;

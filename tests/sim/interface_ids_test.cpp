@@ -1,0 +1,37 @@
+// The program's interface ids against the simulated host's own declarations, which are written
+// out apart from them: a slip on either side shows here by the interface's name, before a run
+// finds an interface refused.
+#include "host/interface_ids.h"
+
+#include <gtest/gtest.h>
+
+#include "sim/declaration_choices.h"
+#include "sim/host_declarations.h"
+
+namespace tolvane::sim::testing {
+namespace {
+
+TEST(InterfaceIds, TheProgramAsksForTheInterfacesTheHostDeclares) {
+    namespace ids = host::interface_ids;
+    const struct {
+        HostInterface declared;
+        const automation::InterfaceId& program;
+    } cases[] = {
+        {HostInterface::Application, ids::kApplication},
+        {HostInterface::AssemblyDocument, ids::kAssemblyDocument},
+        {HostInterface::Occurrences, ids::kOccurrences},
+        {HostInterface::Occurrence, ids::kOccurrence},
+        {HostInterface::SubOccurrences, ids::kSubOccurrences},
+        {HostInterface::SubOccurrence, ids::kSubOccurrence},
+        {HostInterface::Model, ids::kModel},
+    };
+    const HostDeclarations declarations{DeclarationChoices{}};
+    for (const auto& c : cases) {
+        const InterfaceDeclaration& declared = declarations.Of(c.declared);
+        EXPECT_EQ(c.program.ToString(), declared.id.ToString()) << declared.name;
+    }
+    EXPECT_STREQ(host::kHostClassName, kHostClassName);
+}
+
+}  // namespace
+}  // namespace tolvane::sim::testing
