@@ -227,11 +227,11 @@ TEST_P(HostLinkTest, EveryCallOnAnEmptyReferenceFailsWithoutReachingTheHost) {
         const auto result = call.call(Link(), ObjectRef{});
         ASSERT_FALSE(result.ok());
         EXPECT_EQ(result.failure().number, failure_numbers::kEmptyReference);
-        EXPECT_EQ(result.failure().description, EditionWording().empty_reference);
+        EXPECT_EQ(result.failure().description, EditionWording().EmptyReference);
     }
     const auto name = Link().DocumentName(ObjectRef{});
     ASSERT_FALSE(name.ok());
-    EXPECT_EQ(name.failure().description, EditionWording().empty_reference);
+    EXPECT_EQ(name.failure().description, EditionWording().EmptyReference);
 }
 
 // A host that declares Models as a collection without parameters refuses the index; the link
@@ -306,12 +306,12 @@ TEST_P(HostLinkTest, FailuresWithoutDescriptionAreWordedByTheEdition) {
 
     const auto missing = Link().DocumentName(Host().Ref("empty"));
     ASSERT_FALSE(missing.ok());
-    EXPECT_EQ(missing.failure().description, EditionWording().missing_member);
+    EXPECT_EQ(missing.failure().description, EditionWording().MissingMember);
 
     const auto refused = Link().FirstModel(Host().Ref("model"));
     ASSERT_FALSE(refused.ok());
     EXPECT_EQ(refused.failure().number, failure_numbers::kNoInterface);
-    EXPECT_EQ(refused.failure().description, EditionWording().interface_refused);
+    EXPECT_EQ(refused.failure().description, EditionWording().InterfaceRefused);
 }
 
 TEST_P(HostLinkTest, TheHostsOwnFailureIsPassedOnAsItIs) {
@@ -332,7 +332,7 @@ TEST_P(HostLinkTest, AResultThatIsNoObjectIsATypeMismatch) {
     const auto list = Link().TopList(Host().Ref("obj"));
     ASSERT_FALSE(list.ok());
     EXPECT_EQ(list.failure().number, failure_numbers::kTypeMismatch);
-    EXPECT_EQ(list.failure().description, EditionWording().type_mismatch);
+    EXPECT_EQ(list.failure().description, EditionWording().TypeMismatch);
 }
 
 TEST_P(HostLinkTest, TheDocumentNameIsText) {
@@ -358,13 +358,13 @@ TEST_P(HostLinkTest, AttachHostFailsWhenNoneRunsOrTheInterfaceIsRefused) {
     Host().FailFind({failure_numbers::kNotRunning, {}});
     const auto none = Link().AttachHost();
     ASSERT_FALSE(none.ok());
-    EXPECT_EQ(none.failure().description, EditionWording().not_running);
+    EXPECT_EQ(none.failure().description, EditionWording().NotRunning);
 
     Host().Run("app");
     Host().Refuse("app", host::interface_ids::kApplication, {failure_numbers::kNoInterface, {}});
     const auto refused = Link().AttachHost();
     ASSERT_FALSE(refused.ok());
-    EXPECT_EQ(refused.failure().description, EditionWording().interface_refused);
+    EXPECT_EQ(refused.failure().description, EditionWording().InterfaceRefused);
     EXPECT_EQ(Host().HeldReferences(), 0);
 }
 

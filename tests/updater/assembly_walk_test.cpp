@@ -157,7 +157,7 @@ struct StopCase {
 };
 
 TEST(Walk, WalkAssemblyStopsAtItsFirstFailureAndHandsItBack) {
-    const std::string& mismatch = edition::EnglishProfile().AutomationWording.type_mismatch;
+    const std::string& mismatch = edition::EnglishProfile().AutomationWording.TypeMismatch;
     const StopCase cases[] = {
         {"top list fetched for item 2",
          [](FakeHost& h) { h.Fail("asm", members::kTopList, kBroken, OnCall(3)); },
@@ -178,7 +178,7 @@ TEST(Walk, WalkAssemblyStopsAtItsFirstFailureAndHandsItBack) {
         {"item 2 has an empty document",
          [](FakeHost& h) { h.Answer("T2", members::kTopItemDocument, GivesEmptyReference()); },
          {"N1.par"},
-         edition::EnglishProfile().AutomationWording.empty_reference},
+         edition::EnglishProfile().AutomationWording.EmptyReference},
         {"kind of item 2",
          [](FakeHost& h) { h.Fail("T2.par", members::kDocumentKind, kBroken); },
          {"N1.par"},

@@ -157,7 +157,7 @@ const std::vector<UpdateCase>& UpdateCases() {
          ModelsFail(),
          {"1"},
          [](const EditionProfile& p) {
-             return Names{DensityPrompt(p), ComputeFailed(p, p.AutomationWording.empty_reference)};
+             return Names{DensityPrompt(p), ComputeFailed(p, p.AutomationWording.EmptyReference)};
          },
          NothingComputed},
         {"an empty model, a positive entry",
@@ -165,7 +165,7 @@ const std::vector<UpdateCase>& UpdateCases() {
          [](FakeHost& h) { h.Answer(kDocument, members::kModels, GivesEmptyReference()); },
          {"1"},
          [](const EditionProfile& p) {
-             return Names{DensityPrompt(p), ComputeFailed(p, p.AutomationWording.empty_reference)};
+             return Names{DensityPrompt(p), ComputeFailed(p, p.AutomationWording.EmptyReference)};
          },
          NothingComputed},
         {"no model, zero", kNeither, ModelsFail(), {"0"}, PromptThenBadDensity, NothingComputed},

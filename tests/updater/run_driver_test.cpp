@@ -106,7 +106,7 @@ const std::vector<RunCase>& RunCases() {
              h.Fail("app", members::kActiveAssembly, {failure_numbers::kServerUnavailable, {}});
          },
          [](const EditionProfile& p) {
-             return Names{DriverError(p, p.AutomationWording.unreachable), Complete(p)};
+             return Names{DriverError(p, p.AutomationWording.Unreachable), Complete(p)};
          },
          {}},
         {"the kind query fails and the document is empty",
@@ -125,7 +125,7 @@ const std::vector<RunCase>& RunCases() {
                       {failure_numbers::kNoInterface, {}});
          },
          [](const EditionProfile& p) {
-             return Names{DriverError(p, p.AutomationWording.interface_refused), Complete(p)};
+             return Names{DriverError(p, p.AutomationWording.InterfaceRefused), Complete(p)};
          },
          {}},
         {"no occurrences",
@@ -156,7 +156,7 @@ const std::vector<RunCase>& RunCases() {
         {"the walk fails on a count too large",
          [](FakeHost& h) { h.Answer("top", members::kTopListCount, Gives(std::int32_t{40000})); },
          [](const EditionProfile& p) {
-             return Names{DriverError(p, p.WalkFailedText + p.AutomationWording.out_of_range),
+             return Names{DriverError(p, p.WalkFailedText + p.AutomationWording.OutOfRange),
                           Complete(p)};
          },
          {}},

@@ -25,8 +25,8 @@ constexpr std::size_t kEntryFieldLimit = 30000;
 
 const automation::Wording kWording = [] {
     automation::Wording wording;
-    wording.out_of_range = "out of range";
-    wording.not_a_number = "not a number";
+    wording.OutOfRange = "out of range";
+    wording.NotANumber = "not a number";
     return wording;
 }();
 
