@@ -1,7 +1,7 @@
 // One run of the German edition over a generated assembly, every document computed, for
 // callgrind to count the program's own instructions: collection toggled on by RunDriver::Main and
 // off inside the crossings into the host (scripts/bench gives the options). Prints the
-// occurrences walked and the host's round trips, to divide by.
+// occurrences walked and the host's round trips, to divide by, as a JSON object.
 //
 //     walk_instructions flat PARTS | tree FANOUT DEPTH | chain DEPTH
 #include <cstdio>
@@ -39,6 +39,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "walk_instructions: %s\n", problem->c_str());
         return 1;
     }
-    std::printf("occurrences %ld\nhost_round_trips %ld\n", assembly->occurrences,
+    std::printf("{\"occurrences\": %ld, \"host_round_trips\": %ld}\n", assembly->occurrences,
                 walk.Meter().RoundTrips());
 }

@@ -1,5 +1,6 @@
 #include "host/host_link.h"
 
+#include "host/automation/host_text.h"
 #include "host/interface_ids.h"
 
 namespace tolvane::host {
@@ -41,7 +42,13 @@ std::vector<Value> FirstIndex() {
 }
 }  // namespace
 
-Failure HostLink::Described(Failure failure) const { return wording_.Describe(std::move(failure)); }
+// The host's own description is kept as a shown text: every notice that shows it then fits.
+Failure HostLink::Described(Failure failure) const {
+    if (failure.reported_by_host) {
+        failure.description = automation::ShownHostText(failure.description);
+    }
+    return wording_.Describe(std::move(failure));
+}
 
 Outcome<Value> HostLink::Call(const ObjectRef& target, DispId member,
                               const std::vector<Value>& arguments) {
@@ -123,8 +130,16 @@ Outcome<Value> HostLink::ItemHasChildren(const ObjectRef& occurrence, Level occu
     return Call(occurrence, member);
 }
 
+// Dispatch id 0, or, from a host whose nested occurrence has no member 0, `ThisAsOccurrence`
+// by name. When both fail, the first failure is the one reported.
 Outcome<ObjectRef> HostLink::NestedAsTop(const ObjectRef& nested_occurrence) {
-    return Typed(Call(nested_occurrence, members::kNestedAsTop), interface_ids::kOccurrence);
+    auto by_id = Call(nested_occurrence, members::kNestedAsTop);
+    if (by_id || by_id.failure().number != failure_numbers::kMemberNotFound) {
+        return Typed(std::move(by_id), interface_ids::kOccurrence);
+    }
+    auto by_name = CallByName(nested_occurrence, members::kNestedAsTopByName);
+    if (!by_name) return by_id.failure();
+    return Typed(std::move(by_name), interface_ids::kOccurrence);
 }
 
 Outcome<Value> HostLink::DocumentKind(const ObjectRef& document) {
@@ -136,7 +151,7 @@ Outcome<std::string> HostLink::DocumentName(const ObjectRef& document) {
     if (!name) return name.failure();
     switch (name.value().type()) {
         case VarType::Text:
-            return std::move(name.value().as<std::string>());
+            return automation::ShownHostText(name.value().as<std::string>());
         case VarType::Empty:
             return std::string();
         default:

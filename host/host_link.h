@@ -35,6 +35,7 @@ public:
     Outcome<Value> ItemHasChildren(const ObjectRef& occurrence, Level occurrence_level);
     Outcome<ObjectRef> NestedAsTop(const ObjectRef& nested_occurrence);
     Outcome<Value> DocumentKind(const ObjectRef& document);
+    // The name as shown: within the bounds of a host's text, NUL made visible.
     Outcome<std::string> DocumentName(const ObjectRef& document);
     Outcome<ObjectRef> FirstModel(const ObjectRef& document);
     // The reading and computing calls take the caller's own by-reference variables.
@@ -52,6 +53,7 @@ private:
     // The result as a reference of the interface given; an empty reference stays empty.
     Outcome<ObjectRef> Typed(Outcome<Value> result, const automation::InterfaceId& iid);
     Outcome<ObjectRef> Untyped(Outcome<Value> result);
+    // Our wording for a failure without a description; the host's own description as shown.
     automation::Failure Described(automation::Failure failure) const;
 
     automation::RunningObjects& running_objects_;

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <initializer_list>
 
+#include "runner/scenario_json.h"
 #include "sim/host_model.h"
 
 namespace tolvane::runner {
@@ -16,33 +17,12 @@ using nlohmann::json;
 
 namespace {
 
-// A scenario nests a few levels, its documents and occurrences being flat lists by key; input
-// nested far deeper would exhaust the stack in nlohmann's recursive copies and comparisons.
-constexpr int kMaxNesting = 100;
-
 class Reader {
 public:
     explicit Reader(std::string path) : path_(std::move(path)) {}
 
     [[noreturn]] void Fail(const std::string& fault) const {
         throw ScenarioError(path_ + ": " + fault);
-    }
-
-    json Parse(std::istream& input) const {
-        const json::parser_callback_t within_nesting = [this](int depth, json::parse_event_t event,
-                                                              json&) {
-            const bool opens = event == json::parse_event_t::object_start ||
-                               event == json::parse_event_t::array_start;
-            if (opens && depth >= kMaxNesting) {
-                Fail("bad JSON: nested deeper than " + std::to_string(kMaxNesting) + " levels");
-            }
-            return true;
-        };
-        try {
-            return json::parse(input, within_nesting);
-        } catch (const json::exception& error) {  // a syntax error or a number beyond a double
-            Fail("bad JSON: " + WithoutTag(error.what()));
-        }
     }
 
     // The object's fields must all be among `known`.
@@ -126,12 +106,6 @@ private:
         Text(failure, "description", inner);
     }
 
-    // nlohmann's messages start with a tag such as "[json.exception.parse_error.101] ".
-    static std::string WithoutTag(const std::string& message) {
-        const auto end = message.find("] ");
-        return end == std::string::npos ? message : message.substr(end + 2);
-    }
-
     std::string path_;
 };
 
@@ -168,7 +142,7 @@ Scenario LoadScenario(const std::string& path) {
 
 Scenario ReadScenario(std::istream& input, const std::string& path) {
     const Reader reader(path);
-    const json file = reader.Parse(input);
+    json file = ReadScenarioJson(input, path);
     if (!file.is_object()) reader.Fail("a scenario is a JSON object");
     reader.OnlyFields(
         file, "", {"description", "edition", "locale", "host", "answers", "platform", "expect"});
@@ -182,7 +156,7 @@ Scenario ReadScenario(std::istream& input, const std::string& path) {
     if (!file.contains("host") || !file.at("host").is_object()) {
         reader.Fail("\"host\" must be an object");
     }
-    scenario.host = file.at("host");
+    scenario.host = std::move(file.at("host"));
     if (file.contains("answers")) scenario.answers = AnswersOf(file.at("answers"), reader);
     if (file.contains("platform")) {
         scenario.platform_faults = ReadPlatformFaults(file.at("platform"), path);

@@ -14,6 +14,10 @@ constexpr std::pair<ModelsDeclaration, const char*> kModelsNames[] = {
     {ModelsDeclaration::Indexed, "indexed"},
     {ModelsDeclaration::Collection, "collection"},
 };
+constexpr std::pair<NestedAsTopDeclaration, const char*> kNestedAsTopNames[] = {
+    {NestedAsTopDeclaration::Named, "named"},
+    {NestedAsTopDeclaration::Default, "default"},
+};
 
 // Sets `choice` to the value named among `names`; otherwise says which values there are.
 template <typename Choice, std::size_t N>
@@ -37,7 +41,11 @@ std::optional<std::string> Choose(DeclarationChoices& choices, const std::string
                                   const std::string& value) {
     if (field == "Item") return ChooseAmong(choices.item, kItemNames, field, value);
     if (field == "Models") return ChooseAmong(choices.models, kModelsNames, field, value);
-    return "there is no declaration \"" + field + "\"; there are \"Item\" and \"Models\"";
+    if (field == "NestedAsTop") {
+        return ChooseAmong(choices.nested_as_top, kNestedAsTopNames, field, value);
+    }
+    return "there is no declaration \"" + field +
+           "\"; there are \"Item\", \"Models\" and \"NestedAsTop\"";
 }
 
 }  // namespace tolvane::sim

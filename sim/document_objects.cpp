@@ -111,14 +111,14 @@ private:
             return Value();
         }
         if (operation == Operation::ComputeProperties) {
-            // A document computed once reports computed properties from then on.
-            const double density = *arguments[kComputeDensity].as<double*>();
+            // A document computed once reports computed properties from then on. The density
+            // comes by value: nothing goes back to the caller's variable.
+            const double density = arguments[kComputeDensity].as<double>();
             State().computations.push_back(
                 {Entry().key, Entry().kind, Entry().density, Entry().user_defined, density});
             Entry().density = density;
             State().transcript.Compute(Entry().key, density);
             FillOutputs(SharedState(), arguments);
-            *arguments[kComputeDensity].as<double*>() = density;
             return Value();
         }
         return NotPerformed();

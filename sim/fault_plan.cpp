@@ -19,7 +19,7 @@ bool FaultPlan::Aims(Operation operation) const {
 }
 
 const FaultEffect* FaultPlan::Catch(Operation operation, const std::string& target,
-                                    std::optional<std::int16_t> index) {
+                                    std::optional<std::int32_t> index) {
     const Fault* fault = CountCall(faults_, calls_, [&](const Fault& candidate) {
         return candidate.operation == operation &&
                (!candidate.target || *candidate.target == target) &&
@@ -30,7 +30,8 @@ const FaultEffect* FaultPlan::Catch(Operation operation, const std::string& targ
 
 Outcome<Value> EffectOf(const FaultEffect& effect) {
     if (const auto* failure = std::get_if<Failure>(&effect)) return *failure;
-    return ToValue(std::get<HostValue>(effect));
+    if (const auto* value = std::get_if<HostValue>(&effect)) return ToValue(*value);
+    return Value();
 }
 
 }  // namespace tolvane::sim

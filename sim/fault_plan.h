@@ -11,11 +11,13 @@
 #include "host/automation/value.h"
 #include "sim/host_value.h"
 #include "sim/operations.h"
+#include "sim/raw_answer.h"
 
 namespace tolvane::sim {
 
-// A caught call fails with the failure, or succeeds with the value.
-using FaultEffect = std::variant<automation::Failure, HostValue>;
+// A caught call fails with the failure, succeeds with the value, or is answered raw by the
+// side that serves the host.
+using FaultEffect = std::variant<automation::Failure, HostValue, RawAnswer>;
 
 // Which of the calls it matches a fault has: it lets `skip` of them pass untouched, then catches
 // `times`.
@@ -64,14 +66,15 @@ public:
     // The first fault that still applies to the call counts it; the call is then caught, or
     // passes when that fault is still skipping. Nothing when the call goes on as usual.
     const FaultEffect* Catch(Operation operation, const std::string& target,
-                             std::optional<std::int16_t> index);
+                             std::optional<std::int32_t> index);
 
 private:
     std::vector<Fault> faults_;
     std::vector<std::int64_t> calls_;  // matching calls so far, one count per fault
 };
 
-// The outcome of a caught call.
+// The outcome of a caught call; a raw answer's is empty, since the serving side answers in
+// its place.
 automation::Outcome<automation::Value> EffectOf(const FaultEffect& effect);
 
 }  // namespace tolvane::sim

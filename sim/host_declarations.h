@@ -2,8 +2,10 @@
 // id and its members, and each member with its dispatch id, name, declared kind, parameter
 // types and the operation it performs. They are written out here, apart from the program's
 // own constants, so that a wrong guess in the program fails against the simulated host
-// instead of passing on both sides. Both runners serve these declarations: tolvane-sim in
-// process, hostsim through a type library made from them.
+// instead of passing on both sides. By default they are the host's published type library;
+// a scenario may choose the other declarations of the members that hosts declare differently.
+// Both runners serve these declarations: tolvane-sim in process, hostsim through a type
+// library made from them.
 //
 // Every member's result is declared a VARIANT: a scenario's fault may make any member return
 // any value.
@@ -17,6 +19,7 @@
 #include "host/automation/interface_id.h"
 #include "host/automation/object.h"
 #include "host/automation/value.h"
+#include "sim/argument_rules.h"
 #include "sim/declaration_choices.h"
 #include "sim/dispatch_rules.h"
 #include "sim/operations.h"
@@ -42,11 +45,10 @@ struct MemberDeclaration {
     automation::DispId id;
     const char* name;
     DeclaredKind kind;
-    // The parameters' type codes, first parameter first; by-reference types carry their flag.
-    std::vector<automation::VarType> parameters;
+    std::vector<ParameterType> parameters;  // first parameter first
     Operation operation;
-    // The one value an Int16 first argument may have, for a member that takes no other.
-    std::optional<std::int16_t> sole_index = std::nullopt;
+    // The one index a member that takes no other may be given.
+    std::optional<std::int32_t> sole_index = std::nullopt;
 };
 
 struct InterfaceDeclaration {
@@ -54,11 +56,16 @@ struct InterfaceDeclaration {
     const char* name;
     automation::InterfaceId id;
     std::vector<MemberDeclaration> members;
+    // Dispatch ids the interface is declared without that a caller may ask for all the same,
+    // to learn how the host declares a member: such a call is refused as one of any missing
+    // member is, and breaks no contract.
+    std::vector<automation::DispId> absent = {};
 
     // Null when the interface has no such member. Names match exactly, so that a misspelt
     // name is caught rather than forgiven.
     const MemberDeclaration* Member(automation::DispId member) const;
     const MemberDeclaration* MemberNamed(const std::string& name) const;
+    bool Lacks(automation::DispId member) const;
 };
 
 // Every interface of the host, as declared under one scenario's choices.

@@ -39,8 +39,12 @@ struct HostModel {
 // A key or name as messages show it: quoted, with JSON escapes, on one line.
 std::string Quoted(const std::string& text);
 
+// Whether the host is served where raw answers can be given: over COM, by hostsim.
+enum class RawAnswers { Refused, Served };
+
 // Throws ScenarioError, its message starting with `source`, for an unknown document or
-// operation and for any field of the wrong form.
-HostModel ReadHostModel(const nlohmann::json& host, const std::string& source);
+// operation, for any field of the wrong form, and for a raw answer that is refused.
+HostModel ReadHostModel(const nlohmann::json& host, const std::string& source,
+                        RawAnswers raw_answers);
 
 }  // namespace tolvane::sim

@@ -1,5 +1,5 @@
 // The call pipeline shared by all simulated host objects: member lookup, the dispatch rules,
-// the arguments' check, fault injection, then the object's own work.
+// the argument rules, the arguments' check, fault injection, then the object's own work.
 #include "sim/host_object.h"
 
 #include <utility>
@@ -10,53 +10,20 @@ namespace tolvane::sim {
 
 using automation::CallKind;
 using automation::DispId;
-using automation::DoubleArraySlot;
 using automation::Failure;
 using automation::InterfaceId;
 using automation::ObjectRef;
-using automation::OtherValue;
 using automation::Outcome;
 using automation::Value;
-using automation::VarType;
 namespace failure_numbers = automation::failure_numbers;
 
 namespace {
 
-// An argument once more, for one part of a forwarded call: by-reference arguments still point
-// at the caller's variables. No member takes an object, so an object argument keeps only its
-// type code, which the receiving member's check refuses.
-Value Copied(const Value& argument) {
-    if (argument.holds<OtherValue>()) return argument.as<OtherValue>();
-    switch (argument.type()) {
-        case VarType::Empty:
-            return Value();
-        case VarType::Int16:
-            return argument.as<std::int16_t>();
-        case VarType::Int32:
-            return argument.as<std::int32_t>();
-        case VarType::Double:
-            return argument.as<double>();
-        case VarType::Text:
-            return argument.as<std::string>();
-        case VarType::Boolean:
-            return argument.as<bool>();
-        case VarType::Int32Ref:
-            return argument.as<std::int32_t*>();
-        case VarType::DoubleRef:
-            return argument.as<double*>();
-        case VarType::DoubleArrayRef:
-            return argument.as<DoubleArraySlot*>();
-        case VarType::Null:
-        case VarType::Object:
-            break;
-    }
-    return OtherValue{static_cast<std::uint16_t>(argument.type())};
-}
-
+// The arguments from `first` to `end` once more, for one part of a forwarded call.
 std::vector<Value> Copies(const std::vector<Value>& arguments, std::size_t first, std::size_t end) {
     std::vector<Value> copies;
     copies.reserve(end - first);
-    for (std::size_t i = first; i < end; ++i) copies.push_back(Copied(arguments[i]));
+    for (std::size_t i = first; i < end; ++i) copies.push_back(ArgumentCopy(arguments[i]));
     return copies;
 }
 
@@ -78,7 +45,9 @@ const InterfaceDeclaration& HostObject::Declaration() const {
 
 Failure HostObject::Violation(const Failure& failure) {
     state_->violations.push_back(Description() + ": " + failure.description);
-    return {failure.number, {}};
+    Failure refused{failure.number, {}};
+    refused.argument = failure.argument;
+    return refused;
 }
 
 Outcome<Value> HostObject::Invoke(DispId id, CallKind kind, const std::vector<Value>& arguments) {
@@ -89,6 +58,7 @@ Outcome<Value> HostObject::Invoke(DispId id, CallKind kind, const std::vector<Va
     }
     const MemberDeclaration* member = Declaration().Member(id);
     if (!member) {
+        if (Declaration().Lacks(id)) return Failure{failure_numbers::kMemberNotFound, {}};
         return Violation(
             {failure_numbers::kMemberNotFound, "No member " + std::to_string(id) + "."});
     }
@@ -105,16 +75,24 @@ Outcome<Value> HostObject::Invoke(DispId id, CallKind kind, const std::vector<Va
     return Failure{answer.refusal, {}};
 }
 
+// A refusal of the argument rules is the host's answer and, as no call the program makes
+// should draw one, a call violation too.
 Outcome<Value> HostObject::Run(const MemberDeclaration& member,
                                const std::vector<Value>& arguments) {
-    if (auto misfit = CheckArguments(member, arguments)) return Violation(*misfit);
-    std::optional<std::int16_t> index;
-    if (member.operation == Operation::ListItem) index = arguments[0].as<std::int16_t>();
+    TakenArguments taken = TakeArguments(member.parameters, arguments);
+    if (const auto* refusal = std::get_if<ArgumentRefusal>(&taken)) {
+        return Violation(
+            ArgumentMisfit(member, refusal->number, refusal->position, refusal->reason));
+    }
+    const std::vector<Value>& received = std::get<std::vector<Value>>(taken);
+    if (auto misfit = CheckArguments(member, received)) return Violation(*misfit);
+    std::optional<std::int32_t> index;
+    if (member.operation == Operation::ListItem) index = WholeNumber(received[0]);
     if (const FaultEffect* fault = state_->Answer(
             member.operation, [this] { return Target(); }, index)) {
         return EffectOf(*fault);
     }
-    return Perform(member.operation, arguments);
+    return Perform(member.operation, received);
 }
 
 // The member's result is held for the call alone: it is released once its default member
@@ -125,8 +103,15 @@ Outcome<Value> HostObject::Forward(const MemberDeclaration& member, CallKind kin
     auto result = Run(member, Copies(arguments, 0, own));
     if (!result) return result;
     if (const auto refusal = ForwardRefusal(result.value())) return Failure{*refusal, {}};
-    return result.value().as<ObjectRef>()->Invoke(kDefaultMember, kind,
-                                                  Copies(arguments, own, arguments.size()));
+    auto answer = result.value().as<ObjectRef>()->Invoke(kDefaultMember, kind,
+                                                         Copies(arguments, own, arguments.size()));
+    // An argument the default member refused is named by its place in the caller's call.
+    if (!answer && answer.failure().argument != 0) {
+        Failure refused = answer.failure();
+        refused.argument += static_cast<std::uint32_t>(own);
+        return refused;
+    }
+    return answer;
 }
 
 Outcome<DispId> HostObject::MemberId(const std::string& name) {

@@ -17,7 +17,7 @@ namespace tolvane::sim {
 struct HostCall {
     Operation operation = Operation::AttachHost;
     std::string target;                 // as a fault names it
-    std::optional<std::int16_t> index;  // ListItem only
+    std::optional<std::int32_t> index;  // ListItem only
     bool caught = false;                // a fault took the call
     std::size_t events_before = 0;      // the run's events when the call came
 };

@@ -36,10 +36,13 @@ struct HostState {
     // time on every call.
     bool records_calls = false;
     std::vector<HostCall> calls;
+    // The raw answer that took the last call it caught, until the serving side takes it.
+    const RawAnswer* raw_answer = nullptr;
 
-    // The fault that takes the call, if any, with the call entered when calls are recorded.
+    // The fault that takes the call, if any, with the call entered when calls are recorded
+    // and a raw answer kept for the serving side.
     const FaultEffect* Answer(Operation operation, const std::function<std::string()>& target,
-                              std::optional<std::int16_t> index);
+                              std::optional<std::int32_t> index);
 };
 
 }  // namespace tolvane::sim

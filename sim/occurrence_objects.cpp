@@ -4,6 +4,7 @@
 // above it.
 #include <utility>
 
+#include "sim/call_check.h"
 #include "sim/host_objects.h"
 
 namespace tolvane::sim {
@@ -36,11 +37,12 @@ private:
         if (operation == Operation::ListCount) {
             return Value(static_cast<std::int32_t>(Items().occurrences.size()));
         }
-        if (operation == Operation::ListItem) return Item(arguments[0].as<std::int16_t>());
+        // The argument check has made sure that the index is a whole number.
+        if (operation == Operation::ListItem) return Item(*WholeNumber(arguments[0]));
         return NotPerformed();
     }
 
-    Outcome<Value> Item(std::int16_t index) const {
+    Outcome<Value> Item(std::int32_t index) const {
         const auto& occurrences = Items().occurrences;
         if (index < 1 || static_cast<std::size_t>(index) > occurrences.size()) {
             return HostRefusal(host_failures::kInvalidArgument, "The index is out of range.");

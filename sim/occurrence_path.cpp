@@ -5,20 +5,20 @@
 
 namespace tolvane::sim {
 
-OccurrencePath OccurrencePath::Child(std::int16_t index) const {
+OccurrencePath OccurrencePath::Child(std::int32_t index) const {
     OccurrencePath child;
     child.level_ = std::make_shared<Level>(level_, index);
     return child;
 }
 
 std::string OccurrencePath::Text() const {
-    std::vector<std::int16_t> positions;
+    std::vector<std::int32_t> positions;
     for (const Level* level = level_.get(); level; level = level->above.get()) {
         positions.push_back(level->index);
     }
     std::reverse(positions.begin(), positions.end());
     std::string text;
-    for (const std::int16_t position : positions) {
+    for (const std::int32_t position : positions) {
         if (!text.empty()) text += '/';
         text += std::to_string(position);
     }

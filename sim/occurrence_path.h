@@ -15,17 +15,17 @@ public:
     OccurrencePath() = default;  // the owner of the top list: no position
 
     // The path of the occurrence at `index` in the list this path's occurrence owns.
-    OccurrencePath Child(std::int16_t index) const;
+    OccurrencePath Child(std::int32_t index) const;
     // "2/1/3": the positions from the top, counted from 1; "" for the top list's owner.
     std::string Text() const;
 
 private:
     struct Level {
-        Level(std::shared_ptr<Level> owner, std::int16_t position)
+        Level(std::shared_ptr<Level> owner, std::int32_t position)
             : above(std::move(owner)), index(position) {}
         ~Level();
         std::shared_ptr<Level> above;
-        std::int16_t index;
+        std::int32_t index;
     };
 
     std::shared_ptr<Level> level_;

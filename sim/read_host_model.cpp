@@ -15,7 +15,8 @@ using nlohmann::json;
 
 class HostReader : FieldReader {
 public:
-    explicit HostReader(const std::string& source) : FieldReader(source) {}
+    HostReader(const std::string& source, RawAnswers raw_answers)
+        : FieldReader(source), raw_answers_(raw_answers) {}
 
     HostModel Read(const json& host) {
         const std::string where = "host";
@@ -47,7 +48,7 @@ private:
     DeclarationChoices ReadDeclarations(const json& declarations) const {
         const std::string where = "\"declarations\"";
         if (!declarations.is_object()) Fail(where + " must be an object");
-        CheckFields(declarations, {"Item", "Models"}, where);
+        CheckFields(declarations, {"Item", "Models", "NestedAsTop"}, where);
         DeclarationChoices choices;
         for (const auto& [field, value] : declarations.items()) {
             // A value that is no text is no value of the choice either.
@@ -140,7 +141,8 @@ private:
 
     Fault ReadFault(const json& fault, const std::string& where) const {
         if (!fault.is_object()) Fail(where + " must be an object");
-        CheckFields(fault, {"operation", "target", "index", "skip", "times", "error", "returns"},
+        CheckFields(fault,
+                    {"operation", "target", "index", "skip", "times", "error", "returns", "raw"},
                     where);
 
         Fault entry;
@@ -168,8 +170,18 @@ private:
 
     FaultEffect ReadEffect(const json& fault, Operation operation, const std::string& where) const {
         const bool has_error = fault.contains("error");
-        if (has_error == fault.contains("returns")) {
-            Fail(where + " needs either \"error\" or \"returns\"");
+        const bool has_raw = fault.contains("raw");
+        if (int{has_error} + int{fault.contains("returns")} + int{has_raw} != 1) {
+            Fail(where + " needs one of \"error\", \"returns\" and \"raw\"");
+        }
+        if (has_raw) {
+            if (raw_answers_ == RawAnswers::Refused) {
+                Fail(where +
+                     ": \"raw\" answers are served by hostsim alone, to a host that lives through "
+                     "the run");
+            }
+            if (operation == Operation::AttachHost) Fail(where + ": AttachHost takes no \"raw\"");
+            return ReadRawAnswer(*this, fault["raw"], where + ": \"raw\"");
         }
         if (has_error) {
             // The host's own report, but for the running-object lookup: not the host answers
@@ -192,6 +204,7 @@ private:
         return *result;
     }
 
+    RawAnswers raw_answers_;
     std::unordered_map<std::string, std::size_t> indices_;
 };
 
@@ -201,8 +214,8 @@ std::string Quoted(const std::string& text) {
     return json(text).dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
-HostModel ReadHostModel(const json& host, const std::string& source) {
-    return HostReader(source).Read(host);
+HostModel ReadHostModel(const json& host, const std::string& source, RawAnswers raw_answers) {
+    return HostReader(source, raw_answers).Read(host);
 }
 
 }  // namespace tolvane::sim

@@ -44,8 +44,10 @@ private:
 }  // namespace
 
 struct SimulatedHost::State {
-    State(const nlohmann::json& scenario_host, const std::string& source, Transcript& transcript)
-        : host(std::make_shared<HostState>(ReadHostModel(scenario_host, source), transcript)),
+    State(const nlohmann::json& scenario_host, const std::string& source, Transcript& transcript,
+          RawAnswers raw_answers)
+        : host(std::make_shared<HostState>(ReadHostModel(scenario_host, source, raw_answers),
+                                           transcript)),
           running_objects(host) {}
 
     std::shared_ptr<HostState> host;  // shared with every object and array handed out
@@ -53,8 +55,8 @@ struct SimulatedHost::State {
 };
 
 SimulatedHost::SimulatedHost(const nlohmann::json& host, const std::string& source,
-                             Transcript& transcript)
-    : state_(std::make_shared<State>(host, source, transcript)) {}
+                             Transcript& transcript, RawAnswers raw_answers)
+    : state_(std::make_shared<State>(host, source, transcript, raw_answers)) {}
 
 SimulatedHost::~SimulatedHost() = default;
 
@@ -74,6 +76,10 @@ const std::vector<HostCall>& SimulatedHost::Calls() const { return state_->host-
 
 const std::vector<Computation>& SimulatedHost::Computations() const {
     return state_->host->computations;
+}
+
+const RawAnswer* SimulatedHost::TakeRawAnswer() {
+    return std::exchange(state_->host->raw_answer, nullptr);
 }
 
 }  // namespace tolvane::sim

@@ -12,15 +12,19 @@
 
 #include "host/automation/value.h"
 #include "sim/host_declarations.h"
+#include "sim/host_model.h"
 #include "sim/host_record.h"
+#include "sim/raw_answer.h"
 #include "sim/transcript.h"
 
 namespace tolvane::sim {
 
 class SimulatedHost {
 public:
-    // Throws ScenarioError (naming `source`) for an unknown document or operation.
-    SimulatedHost(const nlohmann::json& host, const std::string& source, Transcript& transcript);
+    // Throws ScenarioError (naming `source`) for an unknown document or operation, and for a
+    // raw answer unless it is served.
+    SimulatedHost(const nlohmann::json& host, const std::string& source, Transcript& transcript,
+                  RawAnswers raw_answers = RawAnswers::Refused);
     ~SimulatedHost();
     SimulatedHost(const SimulatedHost&) = delete;
     SimulatedHost& operator=(const SimulatedHost&) = delete;
@@ -41,6 +45,10 @@ public:
     const std::vector<HostCall>& Calls() const;
     // One for every computation the host accepted, in order.
     const std::vector<Computation>& Computations() const;
+
+    // The raw answer that caught the call just made, once: the serving side gives it in place
+    // of the call's own outcome. Nothing when no raw answer caught it.
+    const RawAnswer* TakeRawAnswer();
 
 private:
     struct State;

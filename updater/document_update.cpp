@@ -14,6 +14,7 @@ namespace tolvane::updater {
 using automation::DoubleArraySlot;
 using automation::Failure;
 using automation::ObjectRef;
+using automation::Outcome;
 using automation::Status;
 using automation::Value;
 using platform::NoticeKind;
@@ -59,8 +60,8 @@ void DocumentUpdate::UpdateDocumentProperties(const ObjectRef& document) {
         return;
     }
 
-    ObjectRef model;
-    last_failure.SetFrom(model, link_.FirstModel(document));
+    const Outcome<ObjectRef> model = link_.FirstModel(document);
+    if (!model) last_failure.Record(model.failure());
     std::string name;
     double density = 0;
     last_failure.Record(AskDensity(document, name, density));
@@ -109,10 +110,12 @@ Status DocumentUpdate::AskDensity(const ObjectRef& document, std::string& name, 
     return {};
 }
 
-Status DocumentUpdate::ComputeWithDensity(const ObjectRef& model, double density) {
+// Without a model the request fails with the reason there is none, and never reaches the host.
+Status DocumentUpdate::ComputeWithDensity(const Outcome<ObjectRef>& model, double density) {
+    if (!model) return model.failure();
     ComputeArguments arguments;
     arguments.density = density;
-    return link_.ComputeProperties(model, arguments.List());
+    return link_.ComputeProperties(model.value(), arguments.List());
 }
 
 }  // namespace tolvane::updater

@@ -27,7 +27,8 @@ private:
                         LastFailure& last_failure);
     automation::Status AskDensity(const automation::ObjectRef& document, std::string& name,
                                   double& density);
-    automation::Status ComputeWithDensity(const automation::ObjectRef& model, double density);
+    automation::Status ComputeWithDensity(const automation::Outcome<automation::ObjectRef>& model,
+                                          double density);
 
     host::HostLink& link_;
     platform::Platform& platform_;

@@ -40,7 +40,7 @@ Outcome<Value> ComObject::Invoke(DispId member, CallKind kind,
     // 2. The call, always with room for the object's exception and the faulty argument. The
     //    call kinds carry the values of the dispatch flags.
     const WORD flags = static_cast<WORD>(kind);
-    UniqueVariant result;
+    UniqueUnmarshalledVariant result;  // the host is another process: its marshaller's cells
     UniqueExcepInfo exception;
     UINT argument_error = kNoArgumentNamed;
     const HRESULT status =

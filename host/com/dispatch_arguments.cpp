@@ -23,8 +23,12 @@ Status DispatchArguments::Build() {
     // IDispatch::Invoke takes its arguments last first: rgvarg[0] is the last parameter.
     const std::size_t count = arguments_.size();
     for (std::size_t position = 0; position < count; ++position) {
-        const Status placed = Place(arguments_[position], variants_[count - 1 - position]);
+        VARIANT& variant = variants_[count - 1 - position];
+        const Status placed = Place(arguments_[position], variant);
         if (!placed) return placed;
+        if ((V_VT(&variant) & VT_BYREF) != 0) {
+            references_.push_back({&variant, V_VT(&variant), V_BYREF(&variant)});
+        }
     }
     parameters_.rgvarg = count == 0 ? nullptr : variants_.data();
     parameters_.cArgs = static_cast<UINT>(count);
@@ -59,7 +63,18 @@ Status DispatchArguments::Place(const Value& value, VARIANT& variant) {
     return Failure{failure_numbers::kTypeMismatch, {}};
 }
 
+// Across processes the marshaller writes the host's value into the variable passed when the
+// host keeps the type, and otherwise leaves a cell of its own in the slot.
+void DispatchArguments::FreeWhatTheHostLeftInstead() {
+    for (const PassedReference& passed : references_) {
+        VARIANT& slot = *passed.variant;
+        if (V_VT(&slot) == passed.type && V_BYREF(&slot) == passed.variable) continue;
+        ClearUnmarshalled(&slot);
+    }
+}
+
 void DispatchArguments::HandBack() {
+    FreeWhatTheHostLeftInstead();
     for (IntegerSlot& slot : integers_) *slot.caller = slot.local;
     for (ArraySlot& slot : arrays_) {
         if (slot.local) *slot.caller = std::make_unique<ComHostArray>(std::move(slot.local));

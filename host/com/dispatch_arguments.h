@@ -25,7 +25,10 @@ public:
     DISPPARAMS* Parameters() { return &parameters_; }
 
     // After the call, whatever its outcome: the host's integers go to the caller's variables
-    // and the arrays it placed go to the caller's slots, which own them from here on.
+    // and the arrays it placed go to the caller's slots, which own them from here on. A slot
+    // the host wrote back as another type, or pointing elsewhere, no longer holds what it was
+    // passed: whatever the host left there instead is freed, and the caller's variable keeps
+    // what it held.
     void HandBack();
 
 private:
@@ -41,11 +44,20 @@ private:
         UniqueSafeArray local;
     };
 
+    // A by-reference argument as it went out: its variant, type code and variable.
+    struct PassedReference {
+        VARIANT* variant;
+        VARTYPE type;
+        void* variable;
+    };
+
     automation::Status Place(const automation::Value& value, VARIANT& variant);
+    void FreeWhatTheHostLeftInstead();
 
     const std::vector<automation::Value>& arguments_;
     std::vector<IntegerSlot> integers_;
     std::vector<ArraySlot> arrays_;
+    std::vector<PassedReference> references_;
     VariantList variants_;
     DISPPARAMS parameters_{};
 };

@@ -15,6 +15,16 @@ HRESULT ExceptionNumber(const EXCEPINFO& exception) {
     return DISP_E_EXCEPTION;
 }
 
+// A deferred fill-in is called only where it is code of this process. Across processes the
+// standard marshaller fills the record in on the host's side; a pointer that comes through
+// anyway is an address in the host's process, and the record is read as it stands.
+bool IsCodeHere(decltype(EXCEPINFO::pfnDeferredFillIn) fill_in) {
+    HMODULE module = nullptr;
+    return GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS |
+                                  GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                              reinterpret_cast<LPCWSTR>(fill_in), &module) != 0;
+}
+
 // The argument's position in the call, from 1; rgvarg holds the last argument first. 0 when
 // the host named none, or one the call does not have.
 std::uint32_t ArgumentPosition(UINT argument_error, UINT argument_count) {
@@ -36,7 +46,9 @@ automation::Failure DispatchFailure(HRESULT result, EXCEPINFO& exception, UINT a
         return failure;
     }
     if (result != DISP_E_EXCEPTION) return HresultFailure(result);
-    if (exception.pfnDeferredFillIn != nullptr) exception.pfnDeferredFillIn(&exception);
+    if (exception.pfnDeferredFillIn != nullptr && IsCodeHere(exception.pfnDeferredFillIn)) {
+        exception.pfnDeferredFillIn(&exception);
+    }
     const BSTR description = exception.bstrDescription;
     return {static_cast<std::int32_t>(ExceptionNumber(exception)),
             win32::Narrow(description, description ? SysStringLen(description) : 0),

@@ -1,6 +1,6 @@
 // Owners for the Windows resources that COM calls hand out: each frees its resource exactly once,
-// on every path. Outside these types nothing calls SysFreeString, VariantClear or
-// SafeArrayDestroy.
+// on every path. Outside these types nothing calls SysFreeString, VariantClear, SafeArrayDestroy
+// or CoTaskMemFree.
 #pragma once
 
 #include <windows.h>
@@ -69,7 +69,14 @@ public:
 void ClearExcepInfo(EXCEPINFO* info);
 void InitExcepInfo(EXCEPINFO* info);
 
+// Clears a VARIANT as COM's marshaller handed it over from another process. A by-reference
+// one then points at a cell that the marshaller allocated from the task allocator, holding what
+// the host gave; VariantClear frees neither, so both are freed here, as the marshaller frees its
+// own: the array, text, object or VARIANT in the cell, then the cell.
+void ClearUnmarshalled(VARIANT* variant);
+
 using UniqueVariant = UniqueStruct<VARIANT, &VariantInit, &VariantClear>;
+using UniqueUnmarshalledVariant = UniqueStruct<VARIANT, &VariantInit, &ClearUnmarshalled>;
 using UniqueExcepInfo = UniqueStruct<EXCEPINFO, &InitExcepInfo, &ClearExcepInfo>;
 
 // A contiguous run of VARIANTs, as DISPPARAMS wants them, each cleared at the end.

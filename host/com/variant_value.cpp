@@ -39,6 +39,15 @@ Outcome<Value> Converted(VARIANT& result, VARTYPE target) {
     return ToValue(converted);
 }
 
+// What a by-reference result points at, as automation clients read it. An array is never read
+// and keeps its type code, as any array does.
+Outcome<Value> ValueReadThrough(VARIANT& result) {
+    UniqueVariant pointed_at;
+    const HRESULT status = VariantCopyInd(&pointed_at, &result);
+    if (FAILED(status)) return HresultFailure(status);
+    return ToValue(pointed_at);
+}
+
 Outcome<Value> ObjectValue(IUnknown* unknown) {
     auto object = WrapUnknown(unknown);
     if (!object) return object.failure();
@@ -101,9 +110,10 @@ std::optional<HRESULT> PlacePlainValue(const Value& value, VARIANT& variant) {
     }
 }
 
-Outcome<Value> ToValue(UniqueVariant& result) {
+Outcome<Value> ToValue(VARIANT& result) {
     if (auto plain = PlainValue(result)) return std::move(*plain);
     const VARTYPE type = V_VT(&result);
+    if ((type & VT_BYREF) != 0 && (type & VT_ARRAY) == 0) return ValueReadThrough(result);
     if (type == VT_DISPATCH) return Value(WrapDispatch(V_DISPATCH(&result)));
     if (type == VT_UNKNOWN) return ObjectValue(V_UNKNOWN(&result));
     if (IsInteger(type)) return Converted(result, VT_I4);

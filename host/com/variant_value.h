@@ -20,8 +20,9 @@ std::optional<automation::Value> PlainValue(const VARIANT& variant);
 std::optional<HRESULT> PlacePlainValue(const automation::Value& value, VARIANT& variant);
 
 // Texts become UTF-8, interface pointers object references (an IUnknown asked for its
-// IDispatch); other numeric types are converted to a 32-bit integer or a double, and any other
-// type is kept as its type code. The VARIANT stays with its owner, who clears it.
-automation::Outcome<automation::Value> ToValue(UniqueVariant& result);
+// IDispatch); other numeric types are converted to a 32-bit integer or a double, a value by
+// reference is read through, and any other type is kept as its type code. The VARIANT stays
+// with its owner, who clears it.
+automation::Outcome<automation::Value> ToValue(VARIANT& result);
 
 }  // namespace tolvane::com

@@ -11,6 +11,7 @@
 #include <iterator>
 
 #include "platform/win32/input_dialog.h"
+#include "platform/win32/notice_lines.h"
 #include "windows/wide_text.h"
 
 namespace tolvane::win32 {
@@ -37,7 +38,8 @@ automation::Status Win32Platform::ShowNotice(const std::string& text, platform::
                                              const std::string& caption) {
     const UINT icon = kind == platform::NoticeKind::Error ? MB_ICONSTOP : MB_ICONINFORMATION;
     const UINT style = MB_OK | icon | MB_SETFOREGROUND;
-    if (MessageBoxW(nullptr, Widen(text).c_str(), Widen(caption).c_str(), style) == 0) {
+    if (MessageBoxW(nullptr, NoticeLines(Widen(text)).c_str(), Widen(caption).c_str(), style) ==
+        0) {
         return LastError();
     }
     return {};

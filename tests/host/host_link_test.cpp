@@ -8,6 +8,7 @@
 #include <functional>
 #include <set>
 
+#include "host/automation/host_text.h"
 #include "host/interface_ids.h"
 #include "tests/fakes/harness.h"
 
@@ -276,6 +277,68 @@ TEST_P(HostLinkTest, FirstModelReportsTheFirstFailureWhenBothWaysFail) {
     EXPECT_THAT(Host().Log(), ElementsAre("other id Models", "other call Models (Int16 1)"));
 }
 
+// A host whose nested occurrence has no member 0 refuses it as missing; the link then asks for
+// ThisAsOccurrence by name, calls it the same way and takes its result as an occurrence.
+TEST_P(HostLinkTest, NestedAsTopAsksByNameWhereMemberZeroIsMissing) {
+    Host().Answer("nested", members::kNestedAsTopByName, Host().RefTo("top"));
+    {
+        const auto as_top = Link().NestedAsTop(Host().Ref("nested"));
+        ASSERT_TRUE(as_top.ok()) << as_top.failure().description;
+        EXPECT_TRUE(as_top.value());
+    }
+    EXPECT_THAT(Host().Log(), ElementsAre("nested call 0", "nested id ThisAsOccurrence",
+                                          "nested call ThisAsOccurrence", "top as Occurrence"));
+    EXPECT_EQ(Host().HeldReferences(), 0);
+}
+
+TEST_P(HostLinkTest, NestedAsTopReportsTheFirstFailureWhenTheNameFailsToo) {
+    const struct {
+        const char* name;
+        HostChange change;
+        std::vector<std::string> log;
+    } cases[] = {
+        {"no such name", [](FakeHost&) {}, {"nested call 0", "nested id ThisAsOccurrence"}},
+        {"the named member fails",
+         [](FakeHost& host) {
+             host.Answer("nested", members::kNestedAsTopByName, host.RefTo("top"));
+             host.Fail("nested", members::kNestedAsTopByName,
+                       {failure_numbers::kException, "Busy.", /*reported_by_host=*/true});
+         },
+         {"nested call 0", "nested id ThisAsOccurrence", "nested call ThisAsOccurrence"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Harness fresh(*GetParam());
+        c.change(fresh.host);
+        const auto as_top = fresh.link.NestedAsTop(fresh.host.Ref("nested"));
+        ASSERT_FALSE(as_top.ok());
+        EXPECT_EQ(as_top.failure().number, failure_numbers::kMemberNotFound);
+        EXPECT_EQ(as_top.failure().description, EditionWording().MissingMember);
+        EXPECT_THAT(fresh.host.Log(), ElementsAreArray(c.log));
+        EXPECT_EQ(fresh.host.HeldReferences(), 0);
+    }
+}
+
+// Any other failure of member 0 is the host's answer to it: the step fails with it, and the
+// name is not asked for.
+TEST_P(HostLinkTest, NestedAsTopAsksNoMoreWhenMemberZeroFailsOtherwise) {
+    const Failure failures[] = {
+        {failure_numbers::kException, "Busy.", /*reported_by_host=*/true},
+        {failure_numbers::kBadParameterCount, {}},
+        {failure_numbers::kCallFailed, {}},
+    };
+    for (const Failure& failure : failures) {
+        SCOPED_TRACE(failure.number);
+        Harness fresh(*GetParam());
+        fresh.host.Answer("nested", members::kNestedAsTopByName, fresh.host.RefTo("top"));
+        fresh.host.Fail("nested", members::kNestedAsTop, failure);
+        const auto as_top = fresh.link.NestedAsTop(fresh.host.Ref("nested"));
+        ASSERT_FALSE(as_top.ok());
+        EXPECT_EQ(as_top.failure().number, failure.number);
+        EXPECT_THAT(fresh.host.Log(), ElementsAre("nested call 0"));
+    }
+}
+
 TEST_P(HostLinkTest, TheHostsOwnReportIsKeptAsItWasGiven) {
     for (const std::string& description :
          {std::string(), std::string("Das Modell ist gesperrt.")}) {
@@ -343,6 +406,24 @@ TEST_P(HostLinkTest, TheDocumentNameIsText) {
     EXPECT_EQ(name.value(), "Bracket.par");
     EXPECT_EQ(Link().DocumentName(Host().Ref("number")).failure().number,
               failure_numbers::kTypeMismatch);
+}
+
+// The host's texts reach the notices as shown texts: a name and a description beyond the
+// bounds are cut, a NUL is visible.
+TEST_P(HostLinkTest, TheHostsNamesAndDescriptionsAreShownTexts) {
+    const std::string name = std::string("Lager\0bock", 10) + std::string(2000, 'x');
+    const std::string description(20000, 'y');
+    Host().Answer("doc", members::kDocumentName, Gives(name));
+    Host().Answer("doc", members::kDocumentKind, Gives(std::int32_t{1}));
+    Host().Fail("doc", members::kDocumentKind,
+                {failure_numbers::kException, description, /*reported_by_host=*/true});
+
+    const auto shown = Link().DocumentName(Host().Ref("doc"));
+    ASSERT_TRUE(shown.ok());
+    EXPECT_EQ(shown.value(), automation::ShownHostText(name));
+    const auto kind = Link().DocumentKind(Host().Ref("doc"));
+    ASSERT_FALSE(kind.ok());
+    EXPECT_EQ(kind.failure().description, automation::ShownHostText(description));
 }
 
 TEST_P(HostLinkTest, AttachHostFindsTheRunningApplication) {

@@ -1,6 +1,9 @@
-// Prints the size of each table of entries, for scripts/reliability-report: one line a locale,
-// "en-US: N entries, L Linux-only, T typed under Wine".
+// Prints the size of each table of entries as JSON, for scripts/reliability-report: a list with
+// one object a locale, {"locale", "entries", "linux_only", "typed_under_wine"}.
+#include <exception>
 #include <iostream>
+
+#include <nlohmann/json.hpp>
 
 #include "tests/number_entries/number_entries.h"
 
@@ -9,9 +12,8 @@ namespace {
 // The longest entry the Windows number test types into the prompt's entry field.
 constexpr std::size_t kTypedAtMost = 30000;
 
-}  // namespace
-
-int main() {
+nlohmann::json Counts() {
+    nlohmann::json tables = nlohmann::json::array();
     for (const auto& table : tolvane::entries::AllLocaleEntries()) {
         std::size_t linux_only = 0;
         std::size_t typed = 0;
@@ -19,7 +21,21 @@ int main() {
             linux_only += entry.linux_only ? 1 : 0;
             typed += !entry.linux_only && entry.text.size() <= kTypedAtMost ? 1 : 0;
         }
-        std::cout << table.locale << ": " << table.entries.size() << " entries, " << linux_only
-                  << " Linux-only, " << typed << " typed under Wine\n";
+        tables.push_back({{"locale", table.locale},
+                          {"entries", table.entries.size()},
+                          {"linux_only", linux_only},
+                          {"typed_under_wine", typed}});
+    }
+    return tables;
+}
+
+}  // namespace
+
+int main() {
+    try {
+        std::cout << Counts().dump(2) << '\n';
+    } catch (const std::exception& error) {  // memory that ran out
+        std::cerr << "number_entry_counts: " << error.what() << '\n';
+        return 1;
     }
 }

@@ -35,6 +35,8 @@ TEST(ParseRunnerOptions, TakesDeclarationsFieldByField) {
               (Declarations{{"Item", "property"}, {"Models", "collection"}}));
     EXPECT_EQ(ParseRunnerOptions({"s.json", "--declarations", "Models=indexed"}).declarations,
               (Declarations{{"Models", "indexed"}}));
+    EXPECT_EQ(ParseRunnerOptions({"--declarations", "NestedAsTop=default", "s.json"}).declarations,
+              (Declarations{{"NestedAsTop", "default"}}));
     EXPECT_TRUE(ParseRunnerOptions({"s.json"}).declarations.empty());
 }
 

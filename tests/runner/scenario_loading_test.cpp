@@ -114,6 +114,13 @@ TEST(LoadScenario, NamesTheFileAndTheFault) {
          ": expected event 1: prompt: failure: \"description\" is missing"},
         {R"({"host": {"documents": {"A": {"density": 1e400}}}})",
          ": bad JSON: number overflow parsing '1e400'"},
+        {"{\"host\": {}, \"description\": \"\xff\"}",
+         ": bad JSON: parse error at line 1, column 30: syntax error while parsing value - invalid "
+         "string: ill-formed UTF-8 byte"},
+        {R"({"host": {}, "host": {"running": false}})",
+         ": bad JSON: duplicate key \"host\" at line 1, column 19"},
+        {"{\"host\": {\"documents\": {\n  \"A.par\": {},\n  \"A.par\": {\"kind\": 1}}}}",
+         ": bad JSON: duplicate key \"A.par\" at line 3, column 9"},
         {R"({"host": {}, "a\nb": 1})", ": unknown field \"a\\nb\""},
         {R"({"host": {}, "expect": [{"x\ny": 1}]})", ": expected event 1: unknown event \"x\\ny\""},
     };

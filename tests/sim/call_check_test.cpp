@@ -1,7 +1,9 @@
 // Calls that do not fit a member's contract: an unknown member, flags that ask for neither a
-// method call nor a property get, a wrong argument type or by-reference slot. Each fails with
-// the number alone, as automation refuses a call, and leaves one line in the host's
-// violations. Dispatch ids stand here as literals, not as the program's constants.
+// method call nor a property get, an argument that the host's type information refuses or
+// cannot convert, an unusable by-reference slot, an index that is no whole number. Each fails
+// with the number alone, naming the argument where there is one, as automation refuses a
+// call, and leaves one line in the host's violations. Dispatch ids stand here as literals,
+// not as the program's constants.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -45,6 +47,7 @@ TEST(CallChecks, CallsThatBreakTheContractFailAndAreRecorded) {
         CallKind kind;
         std::function<std::vector<Value>(PropertyArguments&)> arguments;
         std::int32_t number;
+        std::uint32_t argument;  // 0: none named
         const char* violation;
     };
     const auto application = [](SimRig& rig) { return rig.Application(); };
@@ -64,63 +67,92 @@ TEST(CallChecks, CallsThatBreakTheContractFailAndAreRecorded) {
     const auto index = [](auto value) {
         return [value](PropertyArguments&) { return Values(value); };
     };
-    const auto stored_with =
-        [](const std::function<void(std::vector<Value>&, PropertyArguments&)>& change) {
-            return [change](PropertyArguments& variables) {
-                auto list = variables.Stored();
-                change(list, variables);
-                return list;
-            };
+    // The variables of a property call, in its own order, and then changed.
+    using Change = std::function<void(std::vector<Value>&, PropertyArguments&)>;
+    const auto changed = [](std::vector<Value> (PropertyArguments::*call)(), Change change) {
+        return [call, change](PropertyArguments& variables) {
+            auto list = (variables.*call)();
+            change(list, variables);
+            return list;
         };
+    };
+    const auto stored_with = [changed](Change change) {
+        return changed(&PropertyArguments::Stored, std::move(change));
+    };
+    const auto computed_with = [changed](Change change) {
+        return changed(&PropertyArguments::Computed, std::move(change));
+    };
 
     const Case cases[] = {
-        {"no such member", application, id(99), kEither, none, failure_numbers::kMemberNotFound,
+        {"no such member", application, id(99), kEither, none, failure_numbers::kMemberNotFound, 0,
          "the application: No member 99."},
         {"a property put", application, id(76), static_cast<CallKind>(4), none,
-         failure_numbers::kMemberNotFound,
+         failure_numbers::kMemberNotFound, 0,
          "the application: call flags 4 ask for neither a method call nor a property get."},
         {"no flags at all", application, id(76), static_cast<CallKind>(0), none,
-         failure_numbers::kMemberNotFound,
+         failure_numbers::kMemberNotFound, 0,
          "the application: call flags 0 ask for neither a method call nor a property get."},
-        {"item by a 32-bit index", top_list, id(0), kEither, index(std::int32_t{1}),
-         failure_numbers::kTypeMismatch,
-         "the top list of document \"Top.asm\": Item (member 0): argument 1 is Int32, expected "
-         "Int16."},
+        {"item by a text index", top_list, id(0), kEither, index(std::string("1")),
+         failure_numbers::kTypeMismatch, 1,
+         "the top list of document \"Top.asm\": Item (member 0): argument 1 is Text, not a "
+         "whole number."},
+        {"item by a fractional index", top_list, id(0), kEither, index(1.5),
+         failure_numbers::kTypeMismatch, 1,
+         "the top list of document \"Top.asm\": Item (member 0): argument 1 is Double, not a "
+         "whole number."},
         {"top count on a nested list", nested_list, id(3), kEither, none,
-         failure_numbers::kMemberNotFound, "the nested list of occurrence 1: No member 3."},
+         failure_numbers::kMemberNotFound, 0, "the nested list of occurrence 1: No member 3."},
         {"top nested list on a nested occurrence", nested_occurrence, id(43), kEither, none,
-         failure_numbers::kMemberNotFound, "nested occurrence 1/1: No member 43."},
+         failure_numbers::kMemberNotFound, 0, "nested occurrence 1/1: No member 43."},
         {"as-top on a top occurrence", top_occurrence, id(0), kEither, none,
-         failure_numbers::kMemberNotFound, "top occurrence 1: No member 0."},
-        {"top list of a part", part, id(16390), kEither, none, failure_numbers::kMemberNotFound,
+         failure_numbers::kMemberNotFound, 0, "top occurrence 1: No member 0."},
+        {"top list of a part", part, id(16390), kEither, none, failure_numbers::kMemberNotFound, 0,
          "document \"Bolt.par\": No member 16390."},
         {"second model", part, named("Models"), kEither, index(std::int16_t{2}),
-         failure_numbers::kTypeMismatch,
-         "document \"Bolt.par\": Models (member 3): argument 1 is 2, expected 1."},
+         failure_numbers::kTypeMismatch, 1,
+         "the models of document \"Bolt.par\": Item (member 0): argument 1 is 2, expected 1."},
         {"reading with a double for an array", model, id(37), kEither,
          stored_with([](auto& list, auto& variables) { list[6] = Value(&variables.doubles[0]); }),
-         failure_numbers::kTypeMismatch,
-         "the model of document \"Bolt.par\": ReadStoredProperties (member 37): argument 7 is "
+         failure_numbers::kTypeMismatch, 7,
+         "the model of document \"Bolt.par\": GetPhysicalProperties (member 37): argument 7 is "
          "DoubleRef, expected DoubleArrayRef."},
+        {"reading with a number by value", model, id(37), kEither,
+         stored_with([](auto& list, auto&) { list[1] = Value(0.0); }),
+         failure_numbers::kTypeMismatch, 2,
+         "the model of document \"Bolt.par\": GetPhysicalProperties (member 37): argument 2 is "
+         "Double, expected DoubleRef."},
         {"reading with an array already there", model, id(37), kEither,
          stored_with(
              [](auto&, auto& variables) { variables.arrays[1] = std::make_unique<FilledArray>(); }),
-         failure_numbers::kTypeMismatch,
-         "the model of document \"Bolt.par\": ReadStoredProperties (member 37): argument 8 holds "
+         failure_numbers::kTypeMismatch, 8,
+         "the model of document \"Bolt.par\": GetPhysicalProperties (member 37): argument 8 holds "
          "an array on entry."},
         {"reading with a null reference", model, id(37), kEither,
          stored_with([](auto& list, auto&) { list[1] = Value(static_cast<double*>(nullptr)); }),
-         failure_numbers::kTypeMismatch,
-         "the model of document \"Bolt.par\": ReadStoredProperties (member 37): argument 2 points "
-         "at no variable."},
+         failure_numbers::kTypeMismatch, 2,
+         "the model of document \"Bolt.par\": GetPhysicalProperties (member 37): argument 2 "
+         "points at no variable."},
+        // The density goes by value: an integer by reference is read through, but the rest of
+        // the reading's order does not fit.
         {"computation in the reading's order", model, id(36), kEither,
          [](PropertyArguments& variables) { return variables.Stored(); },
-         failure_numbers::kTypeMismatch,
-         "the model of document \"Bolt.par\": ComputeProperties (member 36): argument 1 is "
-         "Int32Ref, expected DoubleRef."},
+         failure_numbers::kTypeMismatch, 6,
+         "the model of document \"Bolt.par\": ComputePhysicalProperties (member 36): argument 6 "
+         "is DoubleRef, expected DoubleArrayRef."},
+        {"computation with an array for the density", model, id(36), kEither,
+         computed_with([](auto& list, auto& variables) { list[0] = Value(&variables.arrays[0]); }),
+         failure_numbers::kTypeMismatch, 1,
+         "the model of document \"Bolt.par\": ComputePhysicalProperties (member 36): argument 1 "
+         "is DoubleArrayRef, which is no number."},
+        {"computation with a text for the accuracy", model, id(36), kEither,
+         computed_with([](auto& list, auto&) { list[1] = Value("0.99"); }),
+         failure_numbers::kTypeMismatch, 2,
+         "the model of document \"Bolt.par\": ComputePhysicalProperties (member 36): argument 2 "
+         "is Text, which the simulated host does not convert to a double."},
         {"user properties on the model", model, named("GetUserPhysicalProperties"), kEither,
          [](PropertyArguments& variables) { return variables.User(); },
-         failure_numbers::kMemberNotFound, "the model of document \"Bolt.par\": No member 4."},
+         failure_numbers::kMemberNotFound, 0,
+         "the model of document \"Bolt.par\": No member 5016."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.call);
@@ -132,11 +164,32 @@ TEST(CallChecks, CallsThatBreakTheContractFailAndAreRecorded) {
         const auto result = object->Invoke(member, c.kind, c.arguments(variables));
         ASSERT_FALSE(result);
         EXPECT_EQ(result.failure().number, c.number);
+        EXPECT_EQ(result.failure().argument, c.argument);
         EXPECT_EQ(result.failure().description, "");
         EXPECT_FALSE(result.failure().reported_by_host);
         ASSERT_EQ(rig.host.CallViolations().size(), 1u);
         EXPECT_EQ(rig.host.CallViolations()[0], c.violation);
     }
+}
+
+// The index arrives as the program sends it, and the lists' Item takes any whole number.
+TEST(CallChecks, AnIndexIsAnyWholeNumber) {
+    SimRig rig(kHost);
+    const ObjectRef list = rig.TopList();
+    for (Value& index : Values(std::int16_t{1}, std::int32_t{1}, 1.0)) {
+        SCOPED_TRACE(Show(index));
+        std::vector<Value> arguments;
+        arguments.push_back(std::move(index));
+        auto item = list->Invoke(0, kEither, arguments);
+        ASSERT_TRUE(item) << item.failure().number;
+        const ObjectRef occurrence = std::move(item.value().as<ObjectRef>());
+        const ObjectRef document = Must(rig.link.ItemDocument(occurrence, Level::Top));
+        EXPECT_EQ(Must(rig.link.DocumentName(document)), "Sub.asm");
+    }
+    const auto beyond = list->Invoke(0, kEither, Values(std::int32_t{70000}));
+    ASSERT_FALSE(beyond);
+    EXPECT_EQ(beyond.failure().description, "The index is out of range.");
+    EXPECT_TRUE(rig.host.CallViolations().empty()) << rig.host.CallViolations()[0];
 }
 
 TEST(CallChecks, ACallThatBreaksTheContractHasNoEffect) {

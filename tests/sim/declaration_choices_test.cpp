@@ -1,7 +1,9 @@
 // The scenario's "declarations": the lists' and the models' Item as a method or a property
-// get, and Models as an indexed property or a collection. The program's calls fit all four
-// hosts; its first model comes by the collection where a host refuses the index; and the
-// FirstModel fault catches each model request once whichever the declaration.
+// get, Models as an indexed property or a collection, and the nested occurrence's
+// ThisAsOccurrence by name alone or as its member 0. The program's calls fit every host; its
+// first model comes by the collection where a host refuses the index; the FirstModel fault
+// catches each model request once whichever the declaration; and a NestedAsTop fault catches
+// the member that serves it.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -28,26 +30,31 @@ SimRig RigWith(const Declarations& declarations, const char* faults = "[]") {
     return SimRig(host);
 }
 
-// What an outcome is: the name of the interface its object answers, or the failure number.
-std::string What(const Outcome<Value>& outcome) {
-    if (!outcome) {
-        char number[32];
-        std::snprintf(number, sizeof number, "refused 0x%08X",
-                      static_cast<unsigned>(outcome.failure().number));
-        return number;
-    }
-    if (outcome.value().type() != automation::VarType::Object) return Show(outcome.value());
+std::string Refused(const automation::Failure& failure) {
+    char number[32];
+    std::snprintf(number, sizeof number, "refused 0x%08X", static_cast<unsigned>(failure.number));
+    return number;
+}
+
+// The name of the interface an object answers.
+std::string InterfaceOf(const ObjectRef& object) {
     const std::pair<const char*, InterfaceId> interfaces[] = {
         {"Occurrence", expected::kOccurrence},
         {"SubOccurrence", expected::kSubOccurrence},
         {"Models", expected::kModels},
         {"Model", expected::kModel},
     };
-    const ObjectRef& object = outcome.value().as<ObjectRef>();
     for (const auto& [name, id] : interfaces) {
         if (object->QueryInterface(id)) return name;
     }
     return "another object";
+}
+
+// What an outcome is: the name of the interface its object answers, or the failure number.
+std::string What(const Outcome<Value>& outcome) {
+    if (!outcome) return Refused(outcome.failure());
+    if (outcome.value().type() != automation::VarType::Object) return Show(outcome.value());
+    return InterfaceOf(outcome.value().as<ObjectRef>());
 }
 
 class EveryDeclarationTest : public ::testing::TestWithParam<Declarations> {};
@@ -120,7 +127,7 @@ TEST(DeclarationChoices, ItemAndModelsAnswerAsDeclared) {
     const auto part = [](SimRig& rig) { return rig.DocumentAt("1/1"); };
     const auto collection = [](SimRig& rig) {
         const ObjectRef document = rig.DocumentAt("1/1");
-        auto models = document->Invoke(3, CallKind::MethodOrPropertyGet, {});
+        auto models = document->Invoke(24681, CallKind::MethodOrPropertyGet, {});
         return std::move(Must(std::move(models)).as<ObjectRef>());
     };
     const Case cases[] = {
@@ -135,17 +142,18 @@ TEST(DeclarationChoices, ItemAndModelsAnswerAsDeclared) {
         {"property", "indexed", "nested item as a method", nested_list, 0, 1, true,
          "refused 0x80020003"},
         {"property", "indexed", "nested item as either", nested_list, 0, 3, true, "SubOccurrence"},
-        {"method", "indexed", "Models(1)", part, 3, 3, true, "Model"},
-        {"method", "indexed", "Models", part, 3, 3, false, "refused 0x8002000E"},
-        {"method", "collection", "Models", part, 3, 3, false, "Models"},
-        {"method", "collection", "Models(1)", part, 3, 3, true, "Model"},
+        {"method", "indexed", "Models(1)", part, 24681, 3, true, "Model"},
+        {"method", "indexed", "Models", part, 24681, 3, false, "refused 0x8002000E"},
+        {"method", "collection", "Models", part, 24681, 3, false, "Models"},
+        {"method", "collection", "Models(1)", part, 24681, 3, true, "Model"},
         {"method", "collection", "item 1 of the collection", collection, 0, 1, true, "Model"},
         {"method", "collection", "item 1 of the collection as a property", collection, 0, 2, true,
          "refused 0x80020003"},
-        {"property", "collection", "Models(1) as a property", part, 3, 2, true, "Model"},
+        {"property", "collection", "Models(1) as a property", part, 24681, 2, true, "Model"},
         {"property", "collection", "item 1 of the collection as a method", collection, 0, 1, true,
          "refused 0x80020003"},
-        {"property", "collection", "Models as a method", part, 3, 1, false, "refused 0x80020003"},
+        {"property", "collection", "Models as a method", part, 24681, 1, false,
+         "refused 0x80020003"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.item) + ", " + c.models + ": " + c.call);
@@ -156,6 +164,78 @@ TEST(DeclarationChoices, ItemAndModelsAnswerAsDeclared) {
         if (c.index) arguments.emplace_back(std::int16_t{1});
         EXPECT_EQ(What(object->Invoke(c.member, static_cast<CallKind>(c.flags), arguments)),
                   c.answer);
+        EXPECT_TRUE(rig.host.CallViolations().empty()) << rig.host.CallViolations()[0];
+    }
+}
+
+// Published, the nested occurrence has no member 0 and gives itself by ThisAsOccurrence (27);
+// in the other declaration, ThisAsOccurrence is its member 0.
+TEST(DeclarationChoices, TheNestedOccurrenceAsATopOccurrence) {
+    struct Case {
+        const char* nested_as_top;
+        DispId member;
+        const char* answer;
+    };
+    const Case cases[] = {
+        {"named", 0, "refused 0x80020003"},
+        {"named", 27, "Occurrence"},
+        {"default", 0, "Occurrence"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.nested_as_top) + ": member " + std::to_string(c.member));
+        SimRig rig = RigWith({"method", "collection", c.nested_as_top});
+        const ObjectRef nested = rig.Occurrence("1/1");
+        EXPECT_EQ(What(nested->Invoke(c.member, CallKind::PropertyGet, {})), c.answer);
+        EXPECT_EQ(Must(nested->MemberId("ThisAsOccurrence")),
+                  std::string(c.nested_as_top) == "named" ? 27 : 0);
+        EXPECT_TRUE(rig.host.CallViolations().empty()) << rig.host.CallViolations()[0];
+    }
+    SimRig by_id = RigWith({"method", "collection", "default"});
+    EXPECT_FALSE(by_id.Occurrence("1/1")->Invoke(27, CallKind::PropertyGet, {}));
+    ASSERT_EQ(by_id.host.CallViolations().size(), 1u);
+    EXPECT_EQ(by_id.host.CallViolations()[0], "nested occurrence 1/1: No member 27.");
+}
+
+// Under either declaration, a NestedAsTop fault catches the member that serves it. Published,
+// the link's first call (member 0) is refused before any member is reached, so a failure of
+// ThisAsOccurrence leaves that first refusal as the link's answer; in the other declaration, a
+// fault that says "member not found" makes the link ask by name, which reaches member 0 again.
+TEST(DeclarationChoices, ANestedAsTopFaultCatchesTheMemberThatServesIt) {
+    struct Case {
+        const char* nested_as_top;
+        const char* fault;
+        const char* outcome;      // the link's NestedAsTop: "Occurrence" or the failure's number
+        const char* description;  // the host's, of a failure; null: the host gave none
+        int caught;               // calls the fault caught
+    };
+    const char* busy_once = R"([{"operation": "NestedAsTop", "target": "1/1", "times": 1,
+                                 "error": {"number": -2147467259, "description": "Busy."}}])";
+    const char* missing_once = R"([{"operation": "NestedAsTop", "target": "1/1", "times": 1,
+                                    "error": {"number": -2147352573}}])";
+    const char* missing = R"([{"operation": "NestedAsTop", "target": "1/1",
+                               "error": {"number": -2147352573, "description": "Gone."}}])";
+    const Case cases[] = {
+        {"named", busy_once, "refused 0x80020003", nullptr, 1},
+        {"named", missing_once, "refused 0x80020003", nullptr, 1},
+        {"default", busy_once, "refused 0x80004005", "Busy.", 1},
+        {"default", missing_once, "Occurrence", nullptr, 1},
+        {"default", missing, "refused 0x80020003", "Gone.", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.nested_as_top) + ": " + c.fault);
+        SimRig rig = RigWith({"method", "collection", c.nested_as_top}, c.fault);
+        rig.host.RecordCalls();
+        const auto as_top = rig.link.NestedAsTop(rig.Occurrence("1/1"));
+        EXPECT_EQ(as_top ? InterfaceOf(as_top.value()) : Refused(as_top.failure()), c.outcome);
+        if (!as_top) {
+            EXPECT_EQ(as_top.failure().reported_by_host, c.description != nullptr);
+            if (c.description) {
+                EXPECT_EQ(as_top.failure().description, c.description);
+            }
+        }
+        int caught = 0;
+        for (const HostCall& call : rig.host.Calls()) caught += call.caught ? 1 : 0;
+        EXPECT_EQ(caught, c.caught);
         EXPECT_TRUE(rig.host.CallViolations().empty()) << rig.host.CallViolations()[0];
     }
 }

@@ -1,10 +1,10 @@
-// The simulated host answers the host's interface ids, dispatch ids, declared kinds and
-// parameters, written out here as literals: each member takes a call with the flag of its
-// declared kind alone and the arguments it declares, and refuses the other kind's flag.
+// The simulated host answers the host's interface ids and, by default, the members of the
+// host's published type library, written out here as literals: each member's name gives its
+// dispatch id, and it takes a call with the flag of its declared kind alone and the arguments
+// it declares, and refuses the other kind's flag. The nested occurrence has no member 0.
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <variant>
 
 #include "tests/sim/expected_interfaces.h"
 #include "tests/sim/sim_rig.h"
@@ -24,7 +24,8 @@ constexpr CallKind kMethod = static_cast<CallKind>(1);
 constexpr CallKind kPropertyGet = static_cast<CallKind>(2);
 
 struct DeclaredMember {
-    std::variant<DispId, const char*> member;  // a dispatch id, or a name to look up
+    const char* name;
+    DispId id;
     CallKind kind;
     std::function<std::vector<Value>(PropertyArguments&)> arguments;
 };
@@ -47,20 +48,26 @@ std::vector<Value> Computed(PropertyArguments& variables) { return variables.Com
 std::vector<Value> User(PropertyArguments& variables) { return variables.User(); }
 
 const std::vector<DeclaredMember> kDocumentMembers = {
-    {"Type", kPropertyGet, None},
-    {"Name", kPropertyGet, None},
-    {"Models", kPropertyGet, FirstIndex},
-    {"GetUserPhysicalProperties", kMethod, User},
+    {"Type", 70, kPropertyGet, None},
+    {"Name", 18, kPropertyGet, None},
+    {"Models", 24681, kPropertyGet, None},
+    {"GetUserPhysicalProperties", 5016, kMethod, User},
 };
+
+ObjectRef ModelsOf(SimRig& rig, const std::string& path) {
+    auto models = rig.DocumentAt(path)->Invoke(24681, kPropertyGet, {});
+    return std::move(Must(std::move(models)).as<ObjectRef>());
+}
 
 std::vector<DeclaredInterface> Interfaces() {
     std::vector<DeclaredMember> assembly_members = kDocumentMembers;
-    assembly_members.push_back({16390, kPropertyGet, None});
+    assembly_members.push_back({"Occurrences", 16390, kPropertyGet, None});
     return {
         {"application",
          [](SimRig& rig) { return rig.Application(); },
          expected::kApplication,
-         {{76, kPropertyGet, None}, {2, kPropertyGet, None}}},
+         {{"ActiveDocumentType", 76, kPropertyGet, None},
+          {"ActiveDocument", 2, kPropertyGet, None}}},
         {"assembly", [](SimRig& rig) { return rig.Assembly(); }, expected::kAssemblyDocument,
          assembly_members},
         {"part", [](SimRig& rig) { return rig.DocumentAt("1/1"); }, expected::kDocument,
@@ -68,33 +75,34 @@ std::vector<DeclaredInterface> Interfaces() {
         {"top list",
          [](SimRig& rig) { return rig.TopList(); },
          expected::kOccurrences,
-         {{3, kPropertyGet, None}, {0, kMethod, FirstIndex}}},
+         {{"Count", 3, kPropertyGet, None}, {"Item", 0, kMethod, FirstIndex}}},
         {"nested list",
          [](SimRig& rig) { return Must(rig.link.NestedList(rig.Occurrence("1"), Level::Top)); },
          expected::kSubOccurrences,
-         {{5, kPropertyGet, None}, {0, kMethod, FirstIndex}}},
+         {{"Count", 5, kPropertyGet, None}, {"Item", 0, kMethod, FirstIndex}}},
         {"top occurrence",
          [](SimRig& rig) { return rig.Occurrence("1"); },
          expected::kOccurrence,
-         {{43, kPropertyGet, None}, {38, kPropertyGet, None}, {10, kPropertyGet, None}}},
+         {{"SubOccurrences", 43, kPropertyGet, None},
+          {"OccurrenceDocument", 38, kPropertyGet, None},
+          {"Subassembly", 10, kPropertyGet, None}}},
         {"nested occurrence",
          [](SimRig& rig) { return rig.Occurrence("1/1"); },
          expected::kSubOccurrence,
-         {{9, kPropertyGet, None},
-          {6, kPropertyGet, None},
-          {12, kPropertyGet, None},
-          {0, kPropertyGet, None}}},
+         {{"SubOccurrences", 9, kPropertyGet, None},
+          {"SubOccurrenceDocument", 6, kPropertyGet, None},
+          {"Subassembly", 12, kPropertyGet, None},
+          {"ThisAsOccurrence", 27, kPropertyGet, None}}},
+        {"models",
+         [](SimRig& rig) { return ModelsOf(rig, "1/1"); },
+         expected::kModels,
+         {{"Item", 0, kMethod, FirstIndex}}},
         {"model",
          [](SimRig& rig) { return rig.ModelAt("1/1"); },
          expected::kModel,
-         {{37, kMethod, Stored}, {36, kMethod, Computed}}},
+         {{"GetPhysicalProperties", 37, kMethod, Stored},
+          {"ComputePhysicalProperties", 36, kMethod, Computed}}},
     };
-}
-
-// The member's dispatch id: given, or looked up by its name.
-DispId IdOf(const DeclaredMember& member, const ObjectRef& object) {
-    if (const auto* id = std::get_if<DispId>(&member.member)) return *id;
-    return Must(object->MemberId(std::get<const char*>(member.member)));
 }
 
 TEST(DeclaredMembers, EachObjectAnswersItsInterfaceIdAndTheDeclaredKindOfEachMember) {
@@ -105,20 +113,32 @@ TEST(DeclaredMembers, EachObjectAnswersItsInterfaceIdAndTheDeclaredKindOfEachMem
         ASSERT_TRUE(object);
         EXPECT_TRUE(Must(object->QueryInterface(declared.id)));
         for (const DeclaredMember& member : declared.members) {
-            const DispId id = IdOf(member, object);
-            SCOPED_TRACE(id);
+            SCOPED_TRACE(member.name);
+            EXPECT_EQ(Must(object->MemberId(member.name)), member.id);
             PropertyArguments variables;
-            const auto fitting = object->Invoke(id, member.kind, member.arguments(variables));
+            const auto fitting =
+                object->Invoke(member.id, member.kind, member.arguments(variables));
             EXPECT_TRUE(fitting) << std::hex << fitting.failure().number;
 
             const CallKind other = member.kind == kMethod ? kPropertyGet : kMethod;
             PropertyArguments more;
-            const auto refused = object->Invoke(id, other, member.arguments(more));
+            const auto refused = object->Invoke(member.id, other, member.arguments(more));
             ASSERT_FALSE(refused);
             EXPECT_EQ(refused.failure().number, static_cast<std::int32_t>(0x80020003));
         }
         EXPECT_TRUE(rig.host.CallViolations().empty()) << rig.host.CallViolations()[0];
     }
+}
+
+// A caller may ask the nested occurrence for its default member to learn whether it has one:
+// the host refuses the call as one of a missing member, and no contract is broken.
+TEST(DeclaredMembers, TheNestedOccurrenceHasNoMemberZero) {
+    SimRig rig(kHost);
+    const auto refused = rig.Occurrence("1/1")->Invoke(0, CallKind::MethodOrPropertyGet, {});
+    ASSERT_FALSE(refused);
+    EXPECT_EQ(refused.failure().number, static_cast<std::int32_t>(0x80020003));
+    EXPECT_FALSE(refused.failure().reported_by_host);
+    EXPECT_TRUE(rig.host.CallViolations().empty()) << rig.host.CallViolations()[0];
 }
 
 }  // namespace

@@ -126,20 +126,20 @@ TEST(Dispatch, TheHostsRefusalsAndForwardedCalls) {
         {"a method called as a property", top_list, 0, 2, one(std::int16_t{1}), "indexed",
          0x80020003, ""},
         {"a reading short of an argument", model, 37, 3, stored_short, "indexed", 0x8002000E, ""},
-        {"indexed models without the index", part, 3, 3, none, "indexed", 0x8002000E, ""},
+        {"indexed models without the index", part, 24681, 3, none, "indexed", 0x8002000E, ""},
         {"a count given an index: a number has no default member", top_list, 3, 3,
          one(std::int16_t{1}), "indexed", 0x80020011, ""},
-        {"the models collection given an index", part, 3, 3, one(std::int16_t{1}), "collection", 0,
-         ""},
+        {"the models collection given an index", part, 24681, 3, one(std::int16_t{1}), "collection",
+         0, ""},
         // The forwarded call keeps the caller's flags: a property get of a method.
-        {"the models collection given an index as a property get", part, 3, 2, one(std::int16_t{1}),
-         "collection", 0x80020003, ""},
+        {"the models collection given an index as a property get", part, 24681, 2,
+         one(std::int16_t{1}), "collection", 0x80020003, ""},
         // The forwarded arguments meet the default member's own checks.
-        {"the models collection given a 32-bit index", part, 3, 3, one(std::int32_t{1}),
+        {"the models collection given a text index", part, 24681, 3, one(std::string("1")),
          "collection", 0x80020005,
-         "the models of document \"Bolt.par\": Item (member 0): argument 1 is Int32, expected "
-         "Int16."},
-        {"a nested occurrence as a top occurrence given an argument", nested_occurrence, 0, 3,
+         "the models of document \"Bolt.par\": Item (member 0): argument 1 is Text, not a whole "
+         "number."},
+        {"a nested occurrence as a top occurrence given an argument", nested_occurrence, 27, 3,
          one(std::int16_t{1}), "indexed", 0x80020003, "top occurrence 1/1: No member 0."},
     };
     for (const Case& c : cases) {

@@ -5,22 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "sim/scenario_error.h"
 #include "tests/sim/sim_rig.h"
 
 namespace tolvane::sim::testing {
 namespace {
 
-// The line the host description is refused with, or "accepted".
-std::string RefusalOf(const char* host) {
-    Transcript transcript;
-    try {
-        SimulatedHost simulated(nlohmann::json::parse(host), "test.json", transcript);
-    } catch (const ScenarioError& error) {
-        return error.what();
-    }
-    return "accepted";
-}
+// The line the host description, written as JSON, is refused with.
+std::string RefusalOf(const char* host) { return testing::RefusalOf(nlohmann::json::parse(host)); }
 
 // One line for each kind of fault, word for word.
 TEST(ScenarioErrors, EachKindOfFaultHasItsLine) {
@@ -34,7 +25,7 @@ TEST(ScenarioErrors, EachKindOfFaultHasItsLine) {
         {"wrong type", R"({"documents": {"A": {"kind": [1]}}})",
          R"(test.json: document "A": "kind" must be a number, a text, true, false or null)"},
         {"missing field", R"({"faults": [{"operation": "ListCount"}]})",
-         R"(test.json: fault 1 needs either "error" or "returns")"},
+         R"(test.json: fault 1 needs one of "error", "returns" and "raw")"},
         {"unknown field",
          R"({"documents": {"A": {"occurrences": [{"document": "A", "has_childern": true}]}}})",
          R"(test.json: occurrence 1 of document "A" has an unknown field "has_childern")"},
@@ -88,6 +79,8 @@ TEST(ScenarioErrors, EveryFaultNamesTheFileAndWhereItIs) {
         {R"({"declarations": {"Items": "method"}})", {"\"declarations\"", "\"Items\""}},
         {R"({"declarations": {"Item": "function"}})", {"\"declarations\"", "\"Item\""}},
         {R"({"declarations": {"Models": true}})", {"\"declarations\"", "\"Models\""}},
+        {R"({"declarations": {"NestedAsTop": "by id"}})",
+         {"\"declarations\"", "\"NestedAsTop\"", "\"named\" or \"default\""}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.host);

@@ -4,9 +4,21 @@
 #include <cctype>
 #include <sstream>
 
+#include "sim/scenario_error.h"
+
 namespace tolvane::sim::testing {
 
 using automation::VarType;
+
+std::string RefusalOf(const nlohmann::json& host, RawAnswers raw) {
+    Transcript transcript;
+    try {
+        SimulatedHost simulated(host, "test.json", transcript, raw);
+    } catch (const ScenarioError& error) {
+        return error.what();
+    }
+    return "accepted";
+}
 
 ObjectRef SimRig::Application() { return Must(link.AttachHost()); }
 
@@ -39,29 +51,33 @@ ObjectRef SimRig::ModelAt(const std::string& path) {
 }
 
 nlohmann::json Declarations::On(nlohmann::json host) const {
-    host["declarations"] = {{"Item", item}, {"Models", models}};
+    host["declarations"] = {{"Item", item}, {"Models", models}, {"NestedAsTop", nested_as_top}};
     return host;
 }
 
 void PrintTo(const Declarations& declarations, std::ostream* out) {
-    *out << "Item " << declarations.item << ", Models " << declarations.models;
+    *out << "Item " << declarations.item << ", Models " << declarations.models << ", NestedAsTop "
+         << declarations.nested_as_top;
 }
 
 const std::vector<Declarations>& EveryDeclaration() {
     static const std::vector<Declarations> all = {
-        {"method", "indexed"},
         {"method", "collection"},
-        {"property", "indexed"},
+        {"method", "indexed"},
         {"property", "collection"},
+        {"property", "indexed"},
+        {"method", "collection", "default"},
     };
     return all;
 }
 
 std::string DeclarationsName(const ::testing::TestParamInfo<Declarations>& info) {
-    std::string name = std::string(info.param.item) + info.param.models;
-    name[0] = static_cast<char>(std::toupper(name[0]));
-    const auto second = std::string(info.param.item).size();
-    name[second] = static_cast<char>(std::toupper(name[second]));
+    std::string name;
+    for (const char* word : {info.param.item, info.param.models, info.param.nested_as_top}) {
+        std::string capitalised = word;
+        capitalised[0] = static_cast<char>(std::toupper(capitalised[0]));
+        name += capitalised;
+    }
     return name;
 }
 

@@ -38,8 +38,8 @@ T Must(Outcome<T> outcome) {
 }
 
 struct SimRig {
-    explicit SimRig(const nlohmann::json& host_json)
-        : host(host_json, "test.json", transcript),
+    explicit SimRig(const nlohmann::json& host_json, RawAnswers raw = RawAnswers::Refused)
+        : host(host_json, "test.json", transcript, raw),
           link(host.RunningObjects(), edition::EnglishProfile().AutomationWording) {}
 
     ObjectRef Application();
@@ -56,11 +56,15 @@ struct SimRig {
     host::HostLink link;
 };
 
+// The line the host description is refused with, or "accepted".
+std::string RefusalOf(const nlohmann::json& host, RawAnswers raw = RawAnswers::Refused);
+
 // One way a host may declare the members that hosts declare differently, as a scenario's
 // "declarations" writes it.
 struct Declarations {
-    const char* item;    // "method" or "property"
-    const char* models;  // "indexed" or "collection"
+    const char* item;                     // "method" or "property"
+    const char* models;                   // "indexed" or "collection"
+    const char* nested_as_top = "named";  // "named" or "default"
 
     // The host with these declarations.
     nlohmann::json On(nlohmann::json host) const;
@@ -68,10 +72,11 @@ struct Declarations {
 
 void PrintTo(const Declarations& declarations, std::ostream* out);
 
-// All four, the default first.
+// The four of Item and Models, the published one first, and the nested occurrence's member 0
+// once.
 const std::vector<Declarations>& EveryDeclaration();
 
-// For parameterized tests: "MethodIndexed", "PropertyCollection" and so on.
+// For parameterized tests: "MethodCollectionNamed", "PropertyIndexedNamed" and so on.
 std::string DeclarationsName(const ::testing::TestParamInfo<Declarations>& info);
 
 // The level of the occurrence at a path: top for one position, nested below.

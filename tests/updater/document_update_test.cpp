@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "host/interface_ids.h"
 #include "tests/fakes/harness.h"
 
 namespace tolvane::unit {
@@ -152,12 +153,32 @@ const std::vector<UpdateCase>& UpdateCases() {
          {"1"},
          [](const EditionProfile& p) { return Names{BadDensity(p)}; },
          NothingComputed},
+        // The notice gives the reason no model could be had, the first failure of the request.
         {"no model, a positive entry",
          kNeither,
          ModelsFail(),
          {"1"},
          [](const EditionProfile& p) {
-             return Names{DensityPrompt(p), ComputeFailed(p, p.AutomationWording.EmptyReference)};
+             return Names{DensityPrompt(p), ComputeFailed(p, kLocked.description)};
+         },
+         NothingComputed},
+        {"the model is a text, a positive entry",
+         kNeither,
+         [](FakeHost& h) { h.Answer(kDocument, members::kModels, Gives(std::string("Modell"))); },
+         {"1"},
+         [](const EditionProfile& p) {
+             return Names{DensityPrompt(p), ComputeFailed(p, p.AutomationWording.TypeMismatch)};
+         },
+         NothingComputed},
+        {"the model refuses its interface, a positive entry",
+         kNeither,
+         [](FakeHost& h) {
+             h.Refuse(std::string(kDocument) + "/model", host::interface_ids::kModel,
+                      {failure_numbers::kNoInterface, {}});
+         },
+         {"1"},
+         [](const EditionProfile& p) {
+             return Names{DensityPrompt(p), ComputeFailed(p, p.AutomationWording.InterfaceRefused)};
          },
          NothingComputed},
         {"an empty model, a positive entry",

@@ -17,7 +17,7 @@ namespace tolvane::sweep {
 struct CallSite {
     sim::Operation operation;
     std::string target;
-    std::optional<std::int16_t> index;
+    std::optional<std::int32_t> index;
 
     static CallSite Of(const sim::HostCall& call) {
         return {call.operation, call.target, call.index};

@@ -1,11 +1,13 @@
 // fault-sweep: the program over the reference assembly on the simulated host, once for every
 // call of every host-link operation and of the platform with that call going wrong in every way
 // it can, then under seeded random schedules of several faults; each run judged by the
-// promises of docs/reliability.md. With scenario files named, it judges those instead.
+// promises of docs/reliability.md. With scenario files named, it judges those instead. The
+// counts end the output, and --summary writes them as JSON for scripts/reliability-report.
 #include <cstdint>
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -62,7 +64,8 @@ void JudgeSchedule(sweep::Report& report, std::uint64_t seed) {
     report.Judge(run, sweep::Play(run), seed);
 }
 
-void FullSweep(sweep::Report& report, const sweep::SweepOptions& options) {
+// Adds the counts of each part of the sweep to `summary`.
+void FullSweep(sweep::Report& report, const sweep::SweepOptions& options, nlohmann::json& summary) {
     sweep::Player player(report, options.threads);
     const sweep::CallPool pool =
         CleanRuns(report, [&](const sweep::Config& config, const tolvane::tools::RunResult& clean) {
@@ -78,6 +81,10 @@ void FullSweep(sweep::Report& report, const sweep::SweepOptions& options) {
     }
     player.Flush();
     const std::size_t clean_runs = sweep::Configs().size();
+    summary["clean_runs"] = clean_runs;
+    summary["single_fault_runs"] = single_runs - clean_runs;
+    summary["schedule_runs"] = report.Runs() - single_runs;
+    summary["schedule_faults"] = report.Faults() - single_faults;
     std::cout << "clean runs: " << clean_runs << '\n'
               << "single faults: " << single_runs - clean_runs << " runs\n"
               << "schedules: " << report.Runs() - single_runs << " runs (seeds "
@@ -85,17 +92,28 @@ void FullSweep(sweep::Report& report, const sweep::SweepOptions& options) {
               << report.Faults() - single_faults << " faults\n";
 }
 
+void WriteSummary(const std::string& path, const nlohmann::json& summary) {
+    std::ofstream file(path, std::ios::binary);
+    file << summary.dump(2) << '\n';
+    if (!file) throw std::runtime_error(path + ": cannot be written");
+}
+
 int Sweep(const sweep::SweepOptions& options) {
     sweep::Report report(std::cout, options.findings);
+    nlohmann::json summary = nlohmann::json::object();
     if (!options.scenarios.empty()) {
         JudgeFiles(report, options);
     } else if (options.seed) {
         JudgeSchedule(report, *options.seed);
     } else {
-        FullSweep(report, options);
+        FullSweep(report, options, summary);
     }
     std::cout << report.Faults() << " faults injected\n"
               << report.Runs() << " runs, " << report.Violations() << " violations\n";
+    summary["faults"] = report.Faults();
+    summary["runs"] = report.Runs();
+    summary["violations"] = report.Violations();
+    if (options.summary) WriteSummary(*options.summary, summary);
     return report.Violations() == 0 ? 0 : 1;
 }
 

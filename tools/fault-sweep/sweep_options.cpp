@@ -25,6 +25,8 @@ std::optional<SweepOptions> ParseSweepOptions(const std::vector<std::string>& ar
                 if (options.threads == 0) return std::nullopt;
             } else if (argument == "--findings" && has_value) {
                 options.findings = arguments[++i];
+            } else if (argument == "--summary" && has_value) {
+                options.summary = arguments[++i];
             } else if (argument.rfind("--", 0) == 0) {
                 return std::nullopt;
             } else {

@@ -153,10 +153,12 @@ DWORD ArrayWatch::OnDestroy(DWORD thread_id) {
     return DBG_CONTINUE;
 }
 
-// An array of doubles is known by its elements; any other array is none of the host's.
+// An array of a raw answer is known by its print, an array of doubles by its elements; any
+// other array is none of the host's.
 void ArrayWatch::CheckOff(std::uintptr_t array) {
     SAFEARRAY descriptor{};
     if (array == 0 || !ReadFrom(debuggee_, array, descriptor)) return;
+    if (CheckOffRaw(array)) return;
     const ULONG count = descriptor.rgsabound[0].cElements;
     if (descriptor.cDims != 1 || descriptor.cbElements != sizeof(double) ||
         descriptor.cLocks != 0 || count > kLargestArray) {
@@ -166,6 +168,15 @@ void ArrayWatch::CheckOff(std::uintptr_t array) {
     const auto data = reinterpret_cast<std::uintptr_t>(descriptor.pvData);
     if (count > 0 && !ReadFrom(debuggee_, data, elements.data(), count * sizeof(double))) return;
     record_.ArrayDestroyed(elements);
+}
+
+bool ArrayWatch::CheckOffRaw(std::uintptr_t array) {
+    if (!record_.HoldsRawArrays()) return false;
+    const auto print =
+        ReadArrayPrint(array, [this](std::uintptr_t at, void* into, std::size_t size) {
+            return ReadFrom(debuggee_, at, into, size);
+        });
+    return print && record_.RawArrayDestroyed(*print);
 }
 
 bool ArrayWatch::Patch(BYTE instruction) {

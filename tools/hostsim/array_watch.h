@@ -37,6 +37,7 @@ private:
     DWORD OnException(DWORD thread_id, const EXCEPTION_RECORD& exception);
     DWORD OnDestroy(DWORD thread_id);
     void CheckOff(std::uintptr_t array);
+    bool CheckOffRaw(std::uintptr_t array);
     bool Patch(BYTE instruction);
 
     RunRecord& record_;

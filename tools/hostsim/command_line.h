@@ -10,7 +10,7 @@ namespace tolvane::hostsim {
 
 inline constexpr char kUsage[] =
     "usage: hostsim [--edition english|german] [--declarations Item=method|property,"
-    "Models=indexed|collection]\n"
+    "Models=indexed|collection,NestedAsTop=named|default]\n"
     "               [--program PATH] [--transcript FILE] [--check] [--pictures DIR]\n"
     "               [--timeout SECONDS] [--host-dies-at-call K] [--host-dies-at-prompt N]\n"
     "               [--round-trips FILE] [--call-record FILE] SCENARIO.json\n"

@@ -9,6 +9,7 @@
 #include "host/automation/value.h"
 #include "host/com/variant_value.h"
 #include "tools/hostsim/host_interfaces.h"
+#include "tools/hostsim/raw_reply.h"
 #include "tools/hostsim/received_arguments.h"
 #include "tools/hostsim/win32_owners.h"
 #include "windows/wide_text.h"
@@ -184,20 +185,32 @@ HRESULT DispatchObject::Call(DISPID member, WORD flags, DISPPARAMS& parameters, 
         record_.AddViolation(label + ": argument " + std::to_string(problem.position) + " is " +
                              problem.description);
     };
+    // The caller counts the argument in error from the end of its array.
+    const auto name_argument = [&](UINT position) {
+        if (argument_error != nullptr && position >= 1 && position <= parameters.cArgs) {
+            *argument_error = parameters.cArgs - position;
+        }
+    };
     for (const auto& unclean : arguments.Unclean()) add_violation(unclean);
     if (const auto& refusal = arguments.Refusal()) {
         add_violation(*refusal);
-        // The caller counts the argument in error from the end of its array.
-        if (argument_error != nullptr) *argument_error = parameters.cArgs - refusal->position;
+        name_argument(refusal->position);
         return DISP_E_TYPEMISMATCH;
     }
+    const sim::RawAnswer* raw = nullptr;
     auto outcome = [&] {
         // The host records its computations in the transcript that the dialog driver writes.
         const ExclusiveScope guard(record_.lock);
-        return object_->Invoke(member, *kind, arguments.Values());
+        auto performed = object_->Invoke(member, *kind, arguments.Values());
+        if (record_.raw_answer) raw = record_.raw_answer();
+        return performed;
     }();
     const HRESULT handed_back = arguments.HandBack(record_);
-    if (!outcome) return ReportFailure(outcome.failure(), exception);
+    if (raw != nullptr) return ReplyRaw(*raw, parameters, result, exception, record_);
+    if (!outcome) {
+        name_argument(outcome.failure().argument);
+        return ReportFailure(outcome.failure(), exception);
+    }
     if (FAILED(handed_back)) return handed_back;
     return PlaceResult(std::move(outcome.value()), result);
 }

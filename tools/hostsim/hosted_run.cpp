@@ -26,9 +26,9 @@ std::wstring TypeLibraryPath() {
 // COM marshals its interfaces by, and its class name.
 class InstalledHost {
 public:
-    std::optional<std::string> Install() {
+    std::optional<std::string> Install(const sim::HostDeclarations& declarations) {
         if (FAILED(apartment_.Status())) return StepFailed("CoInitializeEx", apartment_.Status());
-        if (auto failure = library_.Register(TypeLibraryPath())) return failure;
+        if (auto failure = library_.Register(TypeLibraryPath(), declarations)) return failure;
         return class_name_.Register();
     }
 
@@ -76,7 +76,7 @@ HostedOutcome OutcomeOf(std::optional<std::string> failure) {
 
 HostedOutcome RunHosted(sim::SimulatedHost& host, RunRecord& record, RunSettings settings) {
     InstalledHost installed;
-    if (auto failure = installed.Install()) return OutcomeOf(failure);
+    if (auto failure = installed.Install(host.Declarations())) return OutcomeOf(failure);
     ServedHost served(host, record);
     if (auto failure = served.Start()) return OutcomeOf(failure);
     ProgramProcess program(record);
@@ -90,9 +90,10 @@ HostedOutcome RunHosted(sim::SimulatedHost& host, RunRecord& record, RunSettings
     return outcome;
 }
 
-HostedOutcome RunWithDyingHost(RunRecord& record, RunSettings settings, const HostDeath& death) {
+HostedOutcome RunWithDyingHost(const sim::HostDeclarations& declarations, RunRecord& record,
+                               RunSettings settings, const HostDeath& death) {
     InstalledHost installed;
-    if (auto failure = installed.Install()) return OutcomeOf(failure);
+    if (auto failure = installed.Install(declarations)) return OutcomeOf(failure);
     HostProcess host(record);
     if (auto failure = host.Start(death.server_command)) return OutcomeOf(failure);
     if (death.at_prompt != 0) {

@@ -41,8 +41,9 @@ struct HostedOutcome {
 // Runs the program to its end with the host served in this process.
 HostedOutcome RunHosted(sim::SimulatedHost& host, RunRecord& record, RunSettings settings);
 
-// Runs the program to its end with the host served from a process of its own that dies as
-// `death` says: every call after that fails as calls to a host that has gone do.
-HostedOutcome RunWithDyingHost(RunRecord& record, RunSettings settings, const HostDeath& death);
+// Runs the program to its end with the host, as declared, served from a process of its own that
+// dies as `death` says: every call after that fails as calls to a host that has gone do.
+HostedOutcome RunWithDyingHost(const sim::HostDeclarations& declarations, RunRecord& record,
+                               RunSettings settings, const HostDeath& death);
 
 }  // namespace tolvane::hostsim

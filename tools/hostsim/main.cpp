@@ -10,6 +10,8 @@
 #include "edition/editions.h"
 #include "runner/run_verdict.h"
 #include "runner/runner_main.h"
+#include "sim/host_declarations.h"
+#include "sim/host_model.h"
 #include "sim/simulated_host.h"
 #include "tools/hostsim/command_line.h"
 #include "tools/hostsim/host_server.h"
@@ -81,9 +83,14 @@ int Run(const runner::RunnerOptions& options, const runner::Scenario& scenario) 
     if (call_record_path) record.calls = &calls.emplace(*call_record_path);
     hostsim::HostedOutcome outcome;
     if (host_dies) {
-        outcome = hostsim::RunWithDyingHost(record, settings, death);
+        // A host that dies is served by a process of its own, which gives no raw answers.
+        const sim::HostDeclarations declarations(
+            sim::ReadHostModel(scenario.host, scenario.path, sim::RawAnswers::Refused)
+                .declarations);
+        outcome = hostsim::RunWithDyingHost(declarations, record, settings, death);
     } else {
-        sim::SimulatedHost host(scenario.host, scenario.path, record.transcript);
+        sim::SimulatedHost host(scenario.host, scenario.path, record.transcript,
+                                sim::RawAnswers::Served);
         outcome = hostsim::RunHosted(host, record, settings);
     }
     if (calls) calls->Close();

@@ -14,11 +14,6 @@ namespace tolvane::hostsim {
 using automation::Value;
 
 namespace {
-std::string TypeCodeText(VARTYPE type) {
-    char text[16];
-    std::snprintf(text, sizeof text, "0x%04X", static_cast<unsigned>(type));
-    return text;
-}
 // The elements of an array the host placed; zeros where the array does not show them.
 std::vector<double> ElementsOf(const automation::HostArray& placed) {
     if (const auto* simulated = dynamic_cast<const sim::SimulatedArray*>(&placed)) {
@@ -80,9 +75,8 @@ Value ReceivedArguments::Read(VARIANT& variant, UINT position) {
             }
             return Value(&arrays_.emplace_back(ArraySlot{V_ARRAYREF(&variant), nullptr}).local);
         default:
-            refusal_ = Problem{position, "type code " + TypeCodeText(V_VT(&variant)) +
-                                             ", which no host parameter has"};
-            return Value();
+            // Held by its type code alone: the host's argument rules take it or refuse it.
+            return Value(automation::OtherValue{V_VT(&variant)});
     }
 }
 

@@ -17,8 +17,9 @@ namespace tolvane::hostsim {
 
 class ReceivedArguments {
 public:
-    // Reads every argument; a type code that no host parameter has makes it fail. The host
-    // writes every by-reference variable but the one at `host_input` (from 1), which it reads.
+    // Reads every argument, one of a type the program's values do not model by its type code
+    // alone; an array slot that holds an array makes it fail. The host writes every
+    // by-reference variable but the one at `host_input` (from 1), which it reads.
     ReceivedArguments(DISPPARAMS& parameters, std::optional<UINT> host_input);
     ReceivedArguments(const ReceivedArguments&) = delete;
     ReceivedArguments& operator=(const ReceivedArguments&) = delete;
@@ -28,7 +29,7 @@ public:
         UINT position;
         std::string description;
     };
-    // The first argument that could not be read: the call is refused.
+    // The array slot that holds an array: the call is refused.
     const std::optional<Problem>& Refusal() const { return refusal_; }
     // By-reference numbers for the host to write that arrived holding a value: the call goes
     // on, but a program that hands over fresh variables never sends one.

@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "sim/raw_answer.h"
 #include "sim/transcript.h"
+#include "tools/hostsim/array_print.h"
 #include "tools/hostsim/call_record.h"
 
 namespace tolvane::hostsim {
@@ -38,9 +40,14 @@ struct RunRecord {
     // each by its elements: across processes the program holds copies, known by content only.
     std::vector<std::vector<double>> arrays_held;
 
+    // The arrays of raw answers that the program holds and has not destroyed, by their prints.
+    std::vector<ArrayPrint> raw_arrays_held;
+
     // Told after each call the host has answered, before the answer leaves: a host served from
     // a process of its own passes on what the call recorded here.
     std::function<void()> call_answered;
+    // Asked after each call the host has performed: the raw answer that takes its place, if any.
+    std::function<const sim::RawAnswer*()> raw_answer;
     // Where the calls are recorded, if they are.
     CallRecord* calls = nullptr;
 
@@ -58,9 +65,25 @@ struct RunRecord {
         const auto held = std::find(arrays_held.begin(), arrays_held.end(), elements);
         if (held != arrays_held.end()) arrays_held.erase(held);
     }
+    void RawArrayHanded(ArrayPrint print) {
+        const ExclusiveScope guard(lock);
+        raw_arrays_held.push_back(std::move(print));
+    }
+    // Checks off one held array of a raw answer with this print: false when none has it.
+    bool RawArrayDestroyed(const ArrayPrint& print) {
+        const ExclusiveScope guard(lock);
+        const auto held = std::find(raw_arrays_held.begin(), raw_arrays_held.end(), print);
+        if (held == raw_arrays_held.end()) return false;
+        raw_arrays_held.erase(held);
+        return true;
+    }
+    bool HoldsRawArrays() {
+        const ExclusiveScope guard(lock);
+        return !raw_arrays_held.empty();
+    }
     std::size_t ArraysHeld() {
         const ExclusiveScope guard(lock);
-        return arrays_held.size();
+        return arrays_held.size() + raw_arrays_held.size();
     }
 };
 

@@ -10,7 +10,9 @@ ServedHost::ServedHost(sim::SimulatedHost& host, RunRecord& record,
     : host_(host),
       record_(record),
       calls_(IncomingCalls::Create(std::move(arrived))),
-      calls_registration_(*calls_.Get()) {}
+      calls_registration_(*calls_.Get()) {
+    record_.raw_answer = [&host] { return host.TakeRawAnswer(); };
+}
 
 std::optional<std::string> ServedHost::Start() {
     if (auto failure = stubs_.Stand()) return failure;

@@ -1,11 +1,14 @@
-// A type library describing the host's interfaces, made and registered for the length of a
-// run: COM marshals an interface across processes only when it knows its description.
+// A type library describing the host's interfaces as the run's host declares them, made and
+// registered for the length of a run: COM marshals an interface across processes only when it
+// knows its description.
 #pragma once
 
 #include <windows.h>
 
 #include <optional>
 #include <string>
+
+#include "sim/host_declarations.h"
 
 namespace tolvane::hostsim {
 
@@ -17,7 +20,8 @@ public:
     HostTypeLibrary& operator=(const HostTypeLibrary&) = delete;
 
     // Writes the library into `path` and registers it: nothing, or what failed.
-    std::optional<std::string> Register(const std::wstring& path);
+    std::optional<std::string> Register(const std::wstring& path,
+                                        const sim::HostDeclarations& declarations);
 
 private:
     std::wstring path_;

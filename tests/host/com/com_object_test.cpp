@@ -7,8 +7,7 @@
 #include <cmath>
 #include <optional>
 
-#include "host/com/apartment.h"
-#include "tests/host/com/recording_dispatch.h"
+#include "tests/host/com/com_object_rig.h"
 
 namespace tolvane::com {
 namespace {
@@ -19,21 +18,8 @@ using automation::ObjectRef;
 using automation::Value;
 using automation::VarType;
 using Microsoft::WRL::ComPtr;
+using testing::ComObjectTest;
 using testing::RecordingDispatch;
-
-class ComObjectTest : public ::testing::Test {
-protected:
-    void TearDown() override {
-        object_.reset();
-        EXPECT_EQ(host_->References(), 1) << "a reference on the host object was left held";
-    }
-
-    automation::Object& Object() { return *object_; }
-
-    ApartmentGuard apartment_;
-    ComPtr<RecordingDispatch> host_ = RecordingDispatch::Create();
-    ObjectRef object_ = std::make_unique<ComObject>(ComPtr<IDispatch>(host_.Get()));
-};
 
 HRESULT RaiseException(EXCEPINFO* exception, SCODE scode, WORD code, const wchar_t* text) {
     exception->scode = scode;

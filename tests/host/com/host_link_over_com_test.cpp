@@ -8,33 +8,18 @@
 #include "host/com/com_object.h"
 #include "host/com/com_running_objects.h"
 #include "host/host_link.h"
-#include "tests/host/com/recording_dispatch.h"
+#include "tests/host/com/com_object_rig.h"
 
 namespace tolvane::com {
 namespace {
 
-using automation::DoubleArraySlot;
 using automation::ObjectRef;
 using automation::Value;
 using host::HostLink;
 using host::Level;
 using Microsoft::WRL::ComPtr;
+using testing::Outputs;
 using testing::RecordingDispatch;
-
-// The three by-reference kinds the reading and computing calls take.
-struct Outputs {
-    std::int32_t integer = 0;
-    double real = 0;
-    DoubleArraySlot array;
-
-    std::vector<Value> List() {
-        std::vector<Value> arguments;
-        arguments.emplace_back(&integer);
-        arguments.emplace_back(&real);
-        arguments.emplace_back(&array);
-        return arguments;
-    }
-};
 
 using Operation = std::function<void(HostLink&, const ObjectRef&)>;
 

@@ -1,17 +1,25 @@
-// The simulated host's dispatch rules against Wine's own ITypeInfo::Invoke: for every member
-// kind, call flags and argument count, both must accept the call, refuse it with the same
-// HRESULT, or run the member and hand the extra arguments to its result's default member.
+// The simulated host's dispatch and argument rules against Wine's own ITypeInfo::Invoke. For
+// every member kind, call flags and argument count, both must accept the call, refuse it with
+// the same HRESULT, or run the member and hand the extra arguments to its result's default
+// member. For every member of the host's published type library that takes parameters,
+// declared here as the host publishes it, and for an argument of every type at every
+// parameter, both must refuse the call with the same HRESULT, or run the member with the same
+// values and references.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "host/com/apartment.h"
 #include "host/com/resource_owners.h"
+#include "sim/argument_rules.h"
 #include "sim/dispatch_rules.h"
+#include "sim/host_declarations.h"
 #include "tests/host/com/recording_dispatch.h"
 #include "tests/tools/hostsim/declared_members.h"
+#include "windows/wide_text.h"
 
 namespace tolvane::hostsim::testing {
 namespace {
@@ -136,6 +144,303 @@ TEST(DispatchRules, AnswerEveryCallAsWinesTypeInformationDoes) {
                 EXPECT_EQ(Expected(member, call.kind, arguments),
                           Observed(member, call.flags, arguments));
             }
+        }
+    }
+}
+
+// The types of argument a call may bring, each standing for one VARIANT and one value of the
+// simulated host. Texts and objects are left out: a host converts a text to a number by the
+// user's locale and an object by its default member, and the simulated host converts neither
+// (docs/scenarios.md).
+enum class Argument { Empty, Null, Int16, Int32, Double, Boolean, Int32Ref, DoubleRef, ArrayRef };
+constexpr Argument kArguments[] = {Argument::Empty,    Argument::Null,      Argument::Int16,
+                                   Argument::Int32,    Argument::Double,    Argument::Boolean,
+                                   Argument::Int32Ref, Argument::DoubleRef, Argument::ArrayRef};
+
+bool IsReference(Argument argument) {
+    return argument == Argument::Int32Ref || argument == Argument::DoubleRef ||
+           argument == Argument::ArrayRef;
+}
+
+// The caller's variables of one call, one of each type per argument: the numbers hold values
+// that a conversion shows, the array slots are empty.
+struct CallerVariables {
+    static constexpr std::size_t kMost = 14;
+    std::array<long, kMost> longs{};
+    std::array<std::int32_t, kMost> integers{};
+    std::array<double, kMost> doubles{};
+    std::array<SAFEARRAY*, kMost> arrays{};
+    std::array<automation::DoubleArraySlot, kMost> slots;
+    std::array<const void*, kMost> variables{};  // what each by-reference argument points at
+
+    CallerVariables() {
+        longs.fill(3);
+        integers.fill(3);
+        doubles.fill(7.5);
+    }
+};
+
+VARIANT VariantOf(Argument argument, std::size_t at, CallerVariables& caller) {
+    VARIANT variant;
+    VariantInit(&variant);
+    switch (argument) {
+        case Argument::Empty:
+            break;
+        case Argument::Null:
+            V_VT(&variant) = VT_NULL;
+            break;
+        case Argument::Int16:
+            V_VT(&variant) = VT_I2;
+            V_I2(&variant) = 2;
+            break;
+        case Argument::Int32:
+            V_VT(&variant) = VT_I4;
+            V_I4(&variant) = 4;
+            break;
+        case Argument::Double:
+            V_VT(&variant) = VT_R8;
+            V_R8(&variant) = 2.5;
+            break;
+        case Argument::Boolean:
+            V_VT(&variant) = VT_BOOL;
+            V_BOOL(&variant) = VARIANT_TRUE;
+            break;
+        case Argument::Int32Ref:
+            V_VT(&variant) = VT_BYREF | VT_I4;
+            V_I4REF(&variant) = &caller.longs[at];
+            caller.variables[at] = &caller.longs[at];
+            break;
+        case Argument::DoubleRef:
+            V_VT(&variant) = VT_BYREF | VT_R8;
+            V_R8REF(&variant) = &caller.doubles[at];
+            caller.variables[at] = &caller.doubles[at];
+            break;
+        case Argument::ArrayRef:
+            V_VT(&variant) = VT_BYREF | VT_ARRAY | VT_R8;
+            V_ARRAYREF(&variant) = &caller.arrays[at];
+            caller.variables[at] = &caller.arrays[at];
+            break;
+    }
+    return variant;
+}
+
+automation::Value ValueOf(Argument argument, std::size_t at, CallerVariables& caller) {
+    switch (argument) {
+        case Argument::Empty:
+            break;
+        case Argument::Null:
+            return automation::OtherValue{VT_NULL};
+        case Argument::Int16:
+            return std::int16_t{2};
+        case Argument::Int32:
+            return std::int32_t{4};
+        case Argument::Double:
+            return 2.5;
+        case Argument::Boolean:
+            return true;
+        case Argument::Int32Ref:
+            caller.variables[at] = &caller.integers[at];
+            return &caller.integers[at];
+        case Argument::DoubleRef:
+            caller.variables[at] = &caller.doubles[at];
+            return &caller.doubles[at];
+        case Argument::ArrayRef:
+            caller.variables[at] = &caller.slots[at];
+            return &caller.slots[at];
+    }
+    return automation::Value();
+}
+
+// What a parameter received, as a value of the simulated host gives it.
+Received ReceivedOf(const automation::Value& value) {
+    Received received{static_cast<VARTYPE>(value.type())};
+    switch (value.type()) {
+        case automation::VarType::Int16:
+            received.number = value.as<std::int16_t>();
+            break;
+        case automation::VarType::Int32:
+            received.number = value.as<std::int32_t>();
+            break;
+        case automation::VarType::Double:
+            received.number = value.as<double>();
+            break;
+        case automation::VarType::Boolean:
+            received.number = value.as<bool>() ? -1 : 0;
+            break;
+        case automation::VarType::Int32Ref:
+            received.points_at = value.as<std::int32_t*>();
+            break;
+        case automation::VarType::DoubleRef:
+            received.points_at = value.as<double*>();
+            break;
+        case automation::VarType::DoubleArrayRef:
+            received.points_at = value.as<automation::DoubleArraySlot*>();
+            break;
+        default:
+            break;
+    }
+    return received;
+}
+
+// "ran (0x0005 7.5, 0x4005 the caller's, ...)": each parameter's type code, and the number
+// by value, or whether a reference points at the caller's own variable for that argument.
+std::string Ran(const std::vector<Received>& received, const CallerVariables& caller) {
+    std::string text = "ran (";
+    for (std::size_t at = 0; at < received.size(); ++at) {
+        char type[16];
+        std::snprintf(type, sizeof type, "0x%04X ", static_cast<unsigned>(received[at].type));
+        text += (at == 0 ? "" : ", ") + std::string(type);
+        if ((received[at].type & VT_BYREF) != 0) {
+            text += received[at].points_at == caller.variables[at] ? "the caller's" : "elsewhere";
+        } else {
+            char number[32];
+            std::snprintf(number, sizeof number, "%g", received[at].number);
+            text += number;
+        }
+    }
+    return text + ")";
+}
+
+// The simulated host's rules for the call: its dispatch rules, then its argument rules.
+std::string Expected(const sim::MemberDeclaration& member, const std::vector<Argument>& arguments) {
+    CallerVariables caller;
+    const sim::DispatchAnswer answer = sim::Dispatch(
+        member.kind, member.parameters.size(), CallKind::MethodOrPropertyGet, arguments.size());
+    if (answer.verdict != sim::DispatchVerdict::Accept) return "refused " + Hex(answer.refusal);
+    std::vector<automation::Value> values;
+    for (std::size_t at = 0; at < arguments.size(); ++at) {
+        values.push_back(ValueOf(arguments[at], at, caller));
+    }
+    const sim::TakenArguments taken = sim::TakeArguments(member.parameters, values);
+    if (const auto* refusal = std::get_if<sim::ArgumentRefusal>(&taken)) {
+        return "refused " + Hex(refusal->number);
+    }
+    std::vector<Received> received;
+    for (const automation::Value& value : std::get<std::vector<automation::Value>>(taken)) {
+        received.push_back(ReceivedOf(value));
+    }
+    return Ran(received, caller);
+}
+
+// The call made through Wine's standard dispatch, and what reached the member.
+std::string Observed(const ParameterMember& member, const std::vector<Argument>& arguments) {
+    std::string failure;
+    const auto served = Serve(member, failure);
+    if (!served) return failure;
+    CallerVariables caller;
+    com::VariantList variants(arguments.size());
+    for (std::size_t at = 0; at < arguments.size(); ++at) {
+        // The last argument first.
+        variants[arguments.size() - 1 - at] = VariantOf(arguments[at], at, caller);
+    }
+    DISPPARAMS parameters{variants.data(), nullptr, static_cast<UINT>(arguments.size()), 0};
+    com::UniqueVariant returned;
+    com::UniqueExcepInfo exception;
+    UINT argument_error = 0;
+    const HRESULT status = served->dispatch->Invoke(
+        member.id, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_METHOD | DISPATCH_PROPERTYGET,
+        &parameters, &returned, &exception, &argument_error);
+    const auto& runs = served->log->runs;
+    if (runs.empty()) {
+        return SUCCEEDED(status) ? "accepted without running" : "refused " + Hex(status);
+    }
+    std::string text = Ran(runs[0], caller);
+    if (FAILED(status)) text += ", failed " + Hex(status);
+    return text;
+}
+
+constexpr DeclaredParameter kIndex{VT_VARIANT, false, PARAMFLAG_FIN};
+constexpr DeclaredParameter kInDouble{VT_R8, false, PARAMFLAG_FIN};
+constexpr DeclaredParameter kOutDouble{VT_R8, true, PARAMFLAG_FOUT};
+constexpr DeclaredParameter kOutLong{VT_I4, true, PARAMFLAG_FOUT};
+constexpr DeclaredParameter kInOutArray{VT_SAFEARRAY, true, PARAMFLAG_FIN | PARAMFLAG_FOUT};
+
+struct PublishedMember {
+    sim::HostInterface on;
+    ParameterMember member;
+};
+
+// The host's published members with parameters, with the parameter types it declares.
+const std::vector<PublishedMember>& PublishedMembers() {
+    static const std::vector<PublishedMember> members = {
+        {sim::HostInterface::Occurrences, {L"Item", 0, Signature::Index, {kIndex}}},
+        {sim::HostInterface::SubOccurrences, {L"Item", 0, Signature::Index, {kIndex}}},
+        {sim::HostInterface::Models, {L"Item", 0, Signature::Index, {kIndex}}},
+        {sim::HostInterface::Document,
+         {L"GetUserPhysicalProperties",
+          5016,
+          Signature::UserProperties,
+          {kOutDouble, kOutDouble, kOutDouble, kInOutArray, kInOutArray, kInOutArray, kInOutArray,
+           kInOutArray, kInOutArray}}},
+        {sim::HostInterface::Model,
+         {L"GetPhysicalProperties",
+          37,
+          Signature::StoredProperties,
+          {kOutLong, kOutDouble, kOutDouble, kOutDouble, kOutDouble, kOutDouble, kInOutArray,
+           kInOutArray, kInOutArray, kInOutArray, kInOutArray, kInOutArray, kOutDouble}}},
+        {sim::HostInterface::Model,
+         {L"ComputePhysicalProperties",
+          36,
+          Signature::ComputedProperties,
+          {kInDouble, kInDouble, kOutDouble, kOutDouble, kOutDouble, kInOutArray, kInOutArray,
+           kInOutArray, kInOutArray, kInOutArray, kInOutArray, kOutDouble, kOutLong}}},
+    };
+    return members;
+}
+
+// The argument the program passes for a parameter: an index as a 16-bit integer, every number
+// by reference, the by-value density and accuracy included.
+Argument ProgramsArgument(const DeclaredParameter& parameter) {
+    if (parameter.type == VT_VARIANT) return Argument::Int16;
+    if (parameter.type == VT_SAFEARRAY) return Argument::ArrayRef;
+    if (parameter.type == VT_I4) return Argument::Int32Ref;
+    return Argument::DoubleRef;
+}
+
+// Every argument list to try on a member: the program's own; with each parameter given each
+// other type of argument; one argument short; one too many. A by-value argument for a
+// by-reference parameter is left out: Wine takes it into a variable of its own, which the
+// simulated host refuses as a call whose results would be lost (docs/scenarios.md).
+std::vector<std::vector<Argument>> ArgumentLists(const ParameterMember& member) {
+    std::vector<Argument> program;
+    for (const DeclaredParameter& parameter : member.parameters) {
+        program.push_back(ProgramsArgument(parameter));
+    }
+    std::vector<std::vector<Argument>> lists = {program};
+    for (std::size_t at = 0; at < program.size(); ++at) {
+        for (const Argument argument : kArguments) {
+            if (argument == program[at]) continue;
+            if (member.parameters[at].by_reference && !IsReference(argument)) continue;
+            lists.push_back(program);
+            lists.back()[at] = argument;
+        }
+    }
+    lists.emplace_back(program.begin(), program.end() - 1);
+    lists.push_back(program);
+    lists.back().push_back(Argument::Int16);
+    return lists;
+}
+
+std::string Listed(const std::vector<Argument>& arguments) {
+    static const char* const kNames[] = {"Empty",   "Null",     "Int16",     "Int32",   "Double",
+                                         "Boolean", "Int32Ref", "DoubleRef", "ArrayRef"};
+    std::string text;
+    for (const Argument argument : arguments) {
+        text += (text.empty() ? "" : ", ") + std::string(kNames[static_cast<int>(argument)]);
+    }
+    return "(" + text + ")";
+}
+
+TEST(ArgumentRules, TakeEveryArgumentAsWinesTypeInformationDoes) {
+    const com::ApartmentGuard apartment;
+    const sim::HostDeclarations declarations{sim::DeclarationChoices{}};
+    for (const PublishedMember& published : PublishedMembers()) {
+        const ParameterMember& member = published.member;
+        const sim::MemberDeclaration* declared = declarations.Of(published.on).Member(member.id);
+        ASSERT_NE(declared, nullptr) << "the simulated host lacks member " << member.id;
+        for (const std::vector<Argument>& arguments : ArgumentLists(member)) {
+            SCOPED_TRACE(win32::Narrow(member.name) + Listed(arguments));
+            EXPECT_EQ(Expected(*declared, arguments), Observed(member, arguments));
         }
     }
 }

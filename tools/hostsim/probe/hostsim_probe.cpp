@@ -53,8 +53,11 @@ struct UserProperties {
     UniqueSafeArray arrays[6];
 };
 
-// GetUserPhysicalProperties of the active document, into the variables given.
-HRESULT ReadUserProperties(IDispatch& application, UserProperties& into) {
+// GetUserPhysicalProperties of the active document, into the variables given; with
+// `volume_as_short`, the volume goes in a 16-bit integer, which the host does not take for its
+// double.
+HRESULT ReadUserProperties(IDispatch& application, UserProperties& into,
+                           short* volume_as_short = nullptr) {
     constexpr DISPID kActiveDocument = 2;
     UniqueVariant document;
     HRESULT result = Call(application, kActiveDocument, kMethodOrPropertyGet, nullptr, 0, document);
@@ -74,6 +77,10 @@ HRESULT ReadUserProperties(IDispatch& application, UserProperties& into) {
     for (int at = 0; at < 3; ++at) {
         V_VT(&arguments[6 + at]) = VT_BYREF | VT_R8;
         V_R8REF(&arguments[6 + at]) = &into.numbers[2 - at];
+    }
+    if (volume_as_short != nullptr) {
+        V_VT(&arguments[8]) = VT_BYREF | VT_I2;
+        V_I2REF(&arguments[8]) = volume_as_short;
     }
     return Call(target, member, kMethodOrPropertyGet, arguments, 9);
 }
@@ -101,12 +108,9 @@ int Probe(Fault fault) {
             Call(*application.Get(), kActiveKind, DISPATCH_PROPERTYPUT, nullptr, 0);
             return 0;
         case Fault::TypeCode: {
-            short index = 1;
-            VARIANT argument;
-            VariantInit(&argument);
-            V_VT(&argument) = VT_BYREF | VT_I2;
-            V_I2REF(&argument) = &index;
-            Call(*application.Get(), kActiveKind, DISPATCH_PROPERTYGET, &argument, 1);
+            UserProperties read;
+            short volume = 0;
+            ReadUserProperties(*application.Get(), read, &volume);
             return 0;
         }
         case Fault::ArrayLeak: {

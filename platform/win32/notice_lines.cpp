@@ -1,0 +1,87 @@
+#include "platform/win32/notice_lines.h"
+
+#include <windows.h>
+
+#include <algorithm>
+
+namespace tolvane::win32 {
+
+namespace {
+
+// A memory device context with the font of message boxes selected, given back on every path.
+class MessageFontDc {
+public:
+    MessageFontDc() : dc_(CreateCompatibleDC(nullptr)) {
+        NONCLIENTMETRICSW metrics{};
+        metrics.cbSize = sizeof metrics;
+        if (dc_ == nullptr ||
+            !SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0)) {
+            return;
+        }
+        font_ = CreateFontIndirectW(&metrics.lfMessageFont);
+        if (font_ != nullptr) previous_font_ = SelectObject(dc_, font_);
+    }
+    ~MessageFontDc() {
+        if (previous_font_ != nullptr) SelectObject(dc_, previous_font_);
+        if (font_ != nullptr) DeleteObject(font_);
+        if (dc_ != nullptr) DeleteDC(dc_);
+    }
+    MessageFontDc(const MessageFontDc&) = delete;
+    MessageFontDc& operator=(const MessageFontDc&) = delete;
+
+    // Null when the font could not be had.
+    HDC get() const { return previous_font_ != nullptr ? dc_ : nullptr; }
+
+private:
+    HDC dc_;
+    HFONT font_ = nullptr;
+    HGDIOBJ previous_font_ = nullptr;
+};
+
+bool EndsWord(wchar_t character) {
+    return character == L' ' || character == L'\t' || character == L'\n' || character == L'\r';
+}
+
+// How many of the word's characters fit in `widest` pixels: at least one, and never half of
+// a surrogate pair.
+int FittingPart(HDC dc, const wchar_t* word, int length, int widest) {
+    int fitting = 0;
+    SIZE size{};
+    if (!GetTextExtentExPointW(dc, word, length, widest, &fitting, nullptr, &size)) return length;
+    if (fitting > 1 && fitting < length && IS_HIGH_SURROGATE(word[fitting - 1])) --fitting;
+    return std::max(fitting, 1);
+}
+
+}  // namespace
+
+std::wstring NoticeLines(const std::wstring& text) {
+    RECT work{};
+    const MessageFontDc dc;
+    if (dc.get() == nullptr || !SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0)) return text;
+    const int widest = (work.right - work.left) / 2;
+    std::wstring lines;
+    std::wstring::size_type at = 0;
+    while (at < text.size()) {
+        if (EndsWord(text[at])) {
+            lines += text[at++];
+            continue;
+        }
+        std::wstring::size_type end = at;
+        while (end < text.size() && !EndsWord(text[end])) ++end;
+        // Piece by piece, each as wide as a line may be.
+        while (at < end) {
+            const int length = static_cast<int>(end - at);
+            SIZE size{};
+            const bool fits = GetTextExtentPoint32W(dc.get(), text.data() + at, length, &size) &&
+                              size.cx <= widest;
+            const int part =
+                fits ? length : FittingPart(dc.get(), text.data() + at, length, widest);
+            lines.append(text, at, static_cast<std::size_t>(part));
+            at += static_cast<std::size_t>(part);
+            if (at < end) lines += L'\n';
+        }
+    }
+    return lines;
+}
+
+}  // namespace tolvane::win32
