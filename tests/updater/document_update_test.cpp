@@ -245,12 +245,14 @@ TEST_P(UpdateTest, TheComputeRequestPassesThirteenVariablesByReference) {
     harness.module.UpdateDocumentProperties(harness.host.Ref(kDocument));
     EXPECT_EQ(density, IsEnglish(*GetParam()) ? 27680 : 1);
     EXPECT_TRUE(others_fresh);
-    EXPECT_EQ(harness.host.CountOf(std::string(kDocument) +
-                                   "/model call 36 (DoubleRef, DoubleRef, DoubleRef, DoubleRef, "
-                                   "DoubleRef, DoubleArrayRef, DoubleArrayRef, DoubleArrayRef, "
-                                   "DoubleArrayRef, DoubleArrayRef, "
-                                   "DoubleArrayRef, DoubleRef, Int32Ref)"),
-              1);
+    EXPECT_EQ(
+        harness.host.CountOf(
+            std::string(kDocument) +
+            "/model call ComputePhysicalProperties (DoubleRef, DoubleRef, DoubleRef, DoubleRef, "
+            "DoubleRef, DoubleArrayRef, DoubleArrayRef, DoubleArrayRef, "
+            "DoubleArrayRef, DoubleArrayRef, "
+            "DoubleArrayRef, DoubleRef, Int32Ref)"),
+        1);
     EXPECT_EQ(harness.host.HeldArrays(), 0);
 }
 
