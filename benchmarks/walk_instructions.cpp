@@ -1,5 +1,5 @@
 // One run of the German edition over a generated assembly, every document computed, for
-// callgrind to count the program's own instructions: collection toggled on by Module1::Main and
+// callgrind to count the program's own instructions: collection toggled on by RunDriver::Main and
 // off inside the crossings into the host (scripts/bench gives the options). Prints the
 // occurrences walked and the host's round trips, to divide by, as a JSON object.
 //

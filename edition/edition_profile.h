@@ -12,9 +12,9 @@ namespace tolvane::edition {
 // The conversion of an entered density before it goes to the host, as two multiplications in
 // this order: the unit factor, then the power of ten.
 struct DensityScale {
-    double factor;
-    double power_of_ten;
-    double Apply(double density) const { return density * factor * power_of_ten; }
+    double Factor;
+    double PowerOfTen;
+    double Apply(double density) const { return density * Factor * PowerOfTen; }
 };
 
 // All texts are UTF-8 and used exactly as they stand, trailing and double blanks included.

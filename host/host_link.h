@@ -24,8 +24,6 @@ public:
     HostLink(automation::RunningObjects& running_objects, const automation::Wording& wording)
         : running_objects_(running_objects), wording_(wording) {}
 
-    const automation::Wording& Wording() const { return wording_; }
-
     Outcome<ObjectRef> AttachHost();
     Outcome<Value> ActiveKind(const ObjectRef& application);
     Outcome<ObjectRef> ActiveAssembly(const ObjectRef& application);

@@ -1,15 +1,22 @@
-// The update of one model document: report the properties it has, or ask the user for a
-// density and have the host compute them.
+#include "updater/document_update.h"
+
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <optional>
+#include <vector>
 
-#include "updater/module1.h"
+#include "updater/notice.h"
+#include "updater/reference_arguments.h"
 
 namespace tolvane::updater {
 
 using automation::DoubleArraySlot;
 using automation::Failure;
+using automation::ObjectRef;
+using automation::Outcome;
+using automation::Status;
+using automation::Value;
 using platform::NoticeKind;
 
 namespace {
@@ -26,13 +33,7 @@ struct ComputeArguments {
     std::int32_t trailing_integer = 0;
 
     std::vector<Value> List() {
-        std::vector<Value> list;
-        list.emplace_back(&density);
-        for (double& value : doubles) list.emplace_back(&value);
-        for (DoubleArraySlot& slot : arrays) list.emplace_back(&slot);
-        list.emplace_back(&trailing_double);
-        list.emplace_back(&trailing_integer);
-        return list;
+        return ByReference(density, doubles, arrays, trailing_double, trailing_integer);
     }
 };
 
@@ -47,14 +48,14 @@ std::optional<double> UsableDensity(double entry, const edition::EditionProfile&
 
 }  // namespace
 
-void Module1::UpdateDocumentProperties(const ObjectRef& document) {
+void DocumentUpdate::UpdateDocumentProperties(const ObjectRef& document) {
     LastFailure last_failure;
-    if (HasComputedProperties(document)) {
+    if (probes_.HasComputedProperties(document)) {
         if (profile_.ComputedNotice)
             NotifyWithName(*profile_.ComputedNotice, document, last_failure);
         return;
     }
-    if (HasUserProperties(document)) {
+    if (probes_.HasUserProperties(document)) {
         NotifyWithName(profile_.UserDefinedNotice, document, last_failure);
         return;
     }
@@ -69,45 +70,48 @@ void Module1::UpdateDocumentProperties(const ObjectRef& document) {
     const auto usable = UsableDensity(density, profile_);
     if (!usable) {
         last_failure.Record(Failure{kBadDensityNumber, profile_.BadDensityText});
-        Notify(last_failure.Description(), NoticeKind::Error, failure_caption, last_failure);
+        Notify(platform_, last_failure.Description(), NoticeKind::Error, failure_caption,
+               last_failure);
         return;
     }
     const Status computed = ComputeWithDensity(model, *usable);
     if (!computed) {
-        Notify(profile_.ComputeFailedText + name + "\n" +
-                   link_.Wording().DescriptionOrNumber(computed.failure()),
+        Notify(platform_,
+               profile_.ComputeFailedText + name + "\n" +
+                   profile_.AutomationWording.DescriptionOrNumber(computed.failure()),
                NoticeKind::Error, failure_caption, last_failure);
     }
 }
 
 // An information notice naming the document; none when the name cannot be read.
-void Module1::NotifyWithName(const std::string& text, const ObjectRef& document,
-                             LastFailure& last_failure) {
+void DocumentUpdate::NotifyWithName(const std::string& text, const ObjectRef& document,
+                                    LastFailure& last_failure) {
     const auto name = link_.DocumentName(document);
     if (!name) {
         last_failure.Record(name.failure());
         return;
     }
-    Notify(text + name.value(), NoticeKind::Information, profile_.InfoCaption, last_failure);
+    Notify(platform_, text + name.value(), NoticeKind::Information, profile_.InfoCaption,
+           last_failure);
 }
 
 // Reads the name, asks for the density and reads the entry; stops at the first failure, so a
 // document whose name cannot be read is never prompted for.
-Status Module1::AskDensity(const ObjectRef& document, std::string& name, double& density) {
+Status DocumentUpdate::AskDensity(const ObjectRef& document, std::string& name, double& density) {
     auto read_name = link_.DocumentName(document);
     if (!read_name) return read_name.failure();
     name = std::move(read_name).value();
     const auto entry = platform_.AskText(profile_.DensityPrompt + name, profile_.DensityCaption);
     if (!entry) return entry.failure();
-    const auto number =
-        automation::ReadNumber(entry.value(), platform_.UserNumberFormat(), link_.Wording());
+    const auto number = automation::ReadNumber(entry.value(), platform_.UserNumberFormat(),
+                                               profile_.AutomationWording);
     if (!number) return number.failure();
     density = number.value();
     return {};
 }
 
 // Without a model the request fails with the reason there is none, and never reaches the host.
-Status Module1::ComputeWithDensity(const Outcome<ObjectRef>& model, double density) {
+Status DocumentUpdate::ComputeWithDensity(const Outcome<ObjectRef>& model, double density) {
     if (!model) return model.failure();
     ComputeArguments arguments;
     arguments.density = density;

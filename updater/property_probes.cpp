@@ -1,13 +1,18 @@
-// The two questions asked of a document before a density is asked for: does the host hold
-// computed physical properties for it, or does it hold user-defined ones?
+#include "updater/property_probes.h"
+
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
-#include "updater/module1.h"
+#include "updater/last_failure.h"
+#include "updater/reference_arguments.h"
 
 namespace tolvane::updater {
 
 using automation::DoubleArraySlot;
+using automation::ObjectRef;
+using automation::Value;
 
 namespace {
 
@@ -21,13 +26,7 @@ struct StoredPropertyArguments {
     double trailing_double = 0;
 
     std::vector<Value> List() {
-        std::vector<Value> list;
-        list.emplace_back(&leading_integer);
-        list.emplace_back(&density);
-        for (double& value : doubles) list.emplace_back(&value);
-        for (DoubleArraySlot& slot : arrays) list.emplace_back(&slot);
-        list.emplace_back(&trailing_double);
-        return list;
+        return ByReference(leading_integer, density, doubles, arrays, trailing_double);
     }
 };
 
@@ -36,17 +35,12 @@ struct UserPropertyArguments {
     std::array<double, 3> doubles{};
     std::array<DoubleArraySlot, 6> arrays;
 
-    std::vector<Value> List() {
-        std::vector<Value> list;
-        for (double& value : doubles) list.emplace_back(&value);
-        for (DoubleArraySlot& slot : arrays) list.emplace_back(&slot);
-        return list;
-    }
+    std::vector<Value> List() { return ByReference(doubles, arrays); }
 };
 
 }  // namespace
 
-bool Module1::HasComputedProperties(const ObjectRef& document) {
+bool PropertyProbes::HasComputedProperties(const ObjectRef& document) {
     LastFailure last_failure;
     ObjectRef model;
     last_failure.SetFrom(model, link_.FirstModel(document));
@@ -58,7 +52,7 @@ bool Module1::HasComputedProperties(const ObjectRef& document) {
     return stored.density != 0 && !std::isnan(stored.density);
 }
 
-bool Module1::HasUserProperties(const ObjectRef& document) {
+bool PropertyProbes::HasUserProperties(const ObjectRef& document) {
     const auto model = link_.FirstModel(document);
     if (!model || !model.value()) return false;  // no model, no question about the document
 

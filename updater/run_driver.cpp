@@ -1,8 +1,15 @@
-// One run of the program, from attaching to the host to the completion notice.
-#include "updater/module1.h"
+#include "updater/run_driver.h"
+
+#include <cstdint>
+
+#include "updater/notice.h"
 
 namespace tolvane::updater {
 
+using automation::ObjectRef;
+using automation::Outcome;
+using automation::Status;
+using automation::Value;
 using platform::NoticeKind;
 
 namespace {
@@ -28,53 +35,52 @@ bool DecidedOnNumber(const Outcome<Value>& read, const automation::Conversions& 
 
 }  // namespace
 
-void Module1::Main() {
+void RunDriver::Main() {
     LastFailure last_failure;
     ObjectRef application;  // declared first, so released after the assembly
     ObjectRef assembly;
 
     last_failure.SetFrom(application, link_.AttachHost());
     if (!application) {
-        Notify(profile_.HostMissingText, NoticeKind::Error, profile_.ErrorCaption, last_failure);
+        Notify(platform_, profile_.HostMissingText, NoticeKind::Error, profile_.ErrorCaption,
+               last_failure);
     } else if (!ActiveKindIsAssembly(application, last_failure)) {
-        Notify(profile_.NotAssemblyText, NoticeKind::Error, profile_.ErrorCaption, last_failure);
+        Notify(platform_, profile_.NotAssemblyText, NoticeKind::Error, profile_.ErrorCaption,
+               last_failure);
     } else {
         last_failure.SetFrom(assembly, link_.ActiveAssembly(application));
         if (!assembly) {
             // Shows whatever the last failure was; empty when there was none.
-            Notify(last_failure.Description(), NoticeKind::Error, profile_.ErrorCaption,
+            Notify(platform_, last_failure.Description(), NoticeKind::Error, profile_.ErrorCaption,
                    last_failure);
         } else if (!TopListHasOccurrences(assembly, last_failure)) {
-            Notify(profile_.NoOccurrencesText, NoticeKind::Error, profile_.ErrorCaption,
+            Notify(platform_, profile_.NoOccurrencesText, NoticeKind::Error, profile_.ErrorCaption,
                    last_failure);
-        } else if (const Status walked = WalkAssembly(assembly); !walked) {
+        } else if (const Status walked = walk_.WalkAssembly(assembly); !walked) {
             last_failure.Record(walked);
-            const auto& wording = link_.Wording();
-            Notify(profile_.WalkFailedText + wording.DescriptionOrNumber(walked.failure()),
+            const auto& wording = profile_.AutomationWording;
+            Notify(platform_,
+                   profile_.WalkFailedText + wording.DescriptionOrNumber(walked.failure()),
                    NoticeKind::Error, profile_.ErrorCaption, last_failure);
         }
     }
-    Notify(profile_.CompleteText, NoticeKind::Information, profile_.AppTitle, last_failure);
+    Notify(platform_, profile_.CompleteText, NoticeKind::Information, profile_.AppTitle,
+           last_failure);
 }
 
 // A kind that cannot be had or converted counts as an assembly: the run goes on.
-bool Module1::ActiveKindIsAssembly(const ObjectRef& application, LastFailure& last_failure) {
-    return DecidedOnNumber(link_.ActiveKind(application), Convert(), last_failure,
+bool RunDriver::ActiveKindIsAssembly(const ObjectRef& application, LastFailure& last_failure) {
+    return DecidedOnNumber(link_.ActiveKind(application), convert_, last_failure,
                            [](std::int32_t kind) { return kind == kAssemblyKind; });
 }
 
 // A count that cannot be had or converted counts as not 0: the walk is started.
-bool Module1::TopListHasOccurrences(const ObjectRef& assembly, LastFailure& last_failure) {
+bool RunDriver::TopListHasOccurrences(const ObjectRef& assembly, LastFailure& last_failure) {
     const auto list = link_.TopList(assembly);  // held only for this decision
     const auto count =
         list ? link_.ListCount(list.value(), host::Level::Top) : Outcome<Value>(list.failure());
-    return DecidedOnNumber(count, Convert(), last_failure,
+    return DecidedOnNumber(count, convert_, last_failure,
                            [](std::int32_t number) { return number != 0; });
-}
-
-void Module1::Notify(const std::string& text, NoticeKind kind, const std::string& caption,
-                     LastFailure& last_failure) {
-    last_failure.Record(platform_.ShowNotice(text, kind, caption));
 }
 
 }  // namespace tolvane::updater

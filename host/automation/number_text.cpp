@@ -127,11 +127,11 @@ Outcome<double> ReadNumber(std::string_view text, const NumberFormat& format,
         const char* const end = number->data() + number->size();
         const auto [stop, error] = std::from_chars(number->data(), end, value);
         if (error == std::errc::result_out_of_range) {
-            return Failure{failure_numbers::kOverflow, wording.out_of_range};
+            return Failure{failure_numbers::kOverflow, wording.OutOfRange};
         }
         if (error == std::errc() && stop == end) return value;
     }
-    return Failure{failure_numbers::kTypeMismatch, wording.not_a_number};
+    return Failure{failure_numbers::kTypeMismatch, wording.NotANumber};
 }
 
 }  // namespace tolvane::automation

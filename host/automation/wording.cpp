@@ -28,45 +28,45 @@ Failure Wording::Describe(Failure failure) const {
     switch (failure.number) {
         case failure_numbers::kNotRunning:
         case failure_numbers::kInvalidClassName:
-            failure.description = not_running;
+            failure.description = NotRunning;
             break;
         case failure_numbers::kEmptyReference:
-            failure.description = empty_reference;
+            failure.description = EmptyReference;
             break;
         case failure_numbers::kMemberNotFound:
         case failure_numbers::kUnknownName:
-            failure.description = missing_member;
+            failure.description = MissingMember;
             break;
         case failure_numbers::kNoInterface:
-            failure.description = interface_refused;
+            failure.description = InterfaceRefused;
             break;
         case failure_numbers::kOverflow:
-            failure.description = out_of_range;
+            failure.description = OutOfRange;
             break;
         case failure_numbers::kTypeMismatch:
-            failure.description = failure.argument == 0 ? type_mismatch
-                                                        : Filled(argument_type_mismatch,
+            failure.description = failure.argument == 0 ? TypeMismatch
+                                                        : Filled(ArgumentTypeMismatch,
                                                                  std::to_string(failure.argument));
             break;
         case failure_numbers::kParameterNotFound:
             failure.description = failure.argument == 0
-                                      ? WithNumber(host_failed, failure.number)
-                                      : Filled(argument_missing, std::to_string(failure.argument));
+                                      ? WithNumber(HostFailed, failure.number)
+                                      : Filled(ArgumentMissing, std::to_string(failure.argument));
             break;
         case failure_numbers::kServerUnavailable:
         case failure_numbers::kCallFailed:
         case failure_numbers::kDisconnected:
-            failure.description = unreachable;
+            failure.description = Unreachable;
             break;
         default:
-            failure.description = WithNumber(host_failed, failure.number);
+            failure.description = WithNumber(HostFailed, failure.number);
     }
     return failure;
 }
 
 std::string Wording::DescriptionOrNumber(const Failure& failure) const {
     if (!failure.description.empty()) return failure.description;
-    return WithNumber(failure_number, failure.number);
+    return WithNumber(FailureNumber, failure.number);
 }
 
 }  // namespace tolvane::automation

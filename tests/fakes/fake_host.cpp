@@ -5,6 +5,8 @@
 #include <sstream>
 
 #include "host/automation/failure.h"
+#include "host/host_members.h"
+#include "host/interface_ids.h"
 
 namespace tolvane::unit {
 
@@ -29,6 +31,34 @@ const char* KindText(CallKind kind) {
     return "?";
 }
 
+// The host's names for the members the program calls by dispatch id, which the log shows in
+// place of the numbers, so that an id corrected in the program changes no test's log. Member 0
+// is a collection's `Item` when it is given an index, and otherwise the object's default member,
+// whatever that is on the object.
+std::string HostMemberName(DispId member, bool indexed) {
+    namespace members = host::members;
+    static const std::pair<DispId, const char*> names[] = {
+        {members::kActiveKind, "ActiveDocumentType"},
+        {members::kActiveAssembly, "ActiveDocument"},
+        {members::kTopList, "Occurrences"},
+        {members::kTopOccurrenceNestedList, "SubOccurrences"},
+        {members::kNestedOccurrenceNestedList, "SubOccurrences"},
+        {members::kTopListCount, "Count"},
+        {members::kNestedListCount, "Count"},
+        {members::kTopItemDocument, "OccurrenceDocument"},
+        {members::kNestedItemDocument, "SubOccurrenceDocument"},
+        {members::kTopItemHasChildren, "Subassembly"},
+        {members::kNestedItemHasChildren, "Subassembly"},
+        {members::kReadStoredProperties, "GetPhysicalProperties"},
+        {members::kComputeProperties, "ComputePhysicalProperties"},
+    };
+    if (member == members::kListItem) return indexed ? "Item" : "DISPID_VALUE";
+    for (const auto& [id, name] : names) {
+        if (id == member) return name;
+    }
+    return std::to_string(member);
+}
+
 std::string ArgumentText(const Value& argument) {
     switch (argument.type()) {
         case VarType::Int16:
@@ -43,20 +73,20 @@ std::string ArgumentText(const Value& argument) {
 }  // namespace
 
 std::string InterfaceName(const InterfaceId& iid) {
-    const std::pair<const char*, const char*> registered[] = {
-        {"{DED89DB0-45B6-11CE-B307-0800363A1E02}", "Application"},
-        {"{00C6BF00-483B-11CE-951A-08003601BE52}", "AssemblyDocument"},
-        {"{7AD88CC9-E2F4-11D2-BED3-080036B4D502}", "Occurrences"},
-        {"{600251C5-E2F4-11D2-BED3-080036B4D502}", "Occurrence"},
-        {"{C32A477A-8C85-11D3-9737-0060973828B5}", "SubOccurrences"},
-        {"{C32A477B-8C85-11D3-9737-0060973828B5}", "SubOccurrence"},
-        {"{49852F7F-A403-11CE-818E-0800363A1E02}", "Model"},
+    namespace ids = host::interface_ids;
+    const std::pair<const InterfaceId&, const char*> names[] = {
+        {ids::kApplication, "Application"},
+        {ids::kAssemblyDocument, "AssemblyDocument"},
+        {ids::kOccurrences, "Occurrences"},
+        {ids::kOccurrence, "Occurrence"},
+        {ids::kSubOccurrences, "SubOccurrences"},
+        {ids::kSubOccurrence, "SubOccurrence"},
+        {ids::kModel, "Model"},
     };
-    std::string text = iid.ToString();
-    for (const auto& [id, name] : registered) {
-        if (text == id) return name;
+    for (const auto& [id, name] : names) {
+        if (id == iid) return name;
     }
-    return text;
+    return iid.ToString();
 }
 
 bool StartsFromZero(const Arguments& arguments, std::size_t first) {
@@ -188,17 +218,17 @@ Outcome<ObjectRef> FakeHost::Find(const std::string& class_name) {
     return Ref(running_);
 }
 
-std::string FakeHost::MemberText(DispId member) const {
+std::string FakeHost::MemberText(DispId member, const Arguments& arguments) const {
     for (const auto& [name, id] : named_ids_) {
         if (id == member) return name;
     }
-    return std::to_string(member);
+    return HostMemberName(member, !arguments.empty());
 }
 
 Outcome<Value> FakeHost::Invoke(const std::string& object, DispId member, CallKind kind,
                                 const Arguments& arguments) {
     std::ostringstream line;
-    line << object << ' ' << KindText(kind) << ' ' << MemberText(member);
+    line << object << ' ' << KindText(kind) << ' ' << MemberText(member, arguments);
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         line << (i == 0 ? " (" : ", ") << ArgumentText(arguments[i]);
     }

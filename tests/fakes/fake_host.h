@@ -70,8 +70,9 @@ public:
 
     Outcome<ObjectRef> Find(const std::string& class_name) override;
 
-    // One line per call: "T1 get 38", "top call 0 (Int16 2)", "doc id Name",
-    // "item as Occurrence", "find SolidEdge.Application".
+    // One line per call, members by the host's names: "T1 call OccurrenceDocument",
+    // "top call Item (Int16 2)", "doc id Name", "item as Occurrence",
+    // "find SolidEdge.Application".
     const std::vector<std::string>& Log() const { return log_; }
     // The lines of calls on the given objects only.
     std::vector<std::string> LogOf(const std::set<std::string>& objects) const;
@@ -103,7 +104,7 @@ private:
                           const Arguments& arguments);
     Outcome<DispId> MemberId(const std::string& object, const std::string& name);
     Outcome<ObjectRef> QueryInterface(const std::string& object, const InterfaceId& iid);
-    std::string MemberText(DispId member) const;
+    std::string MemberText(DispId member, const Arguments& arguments) const;
 
     std::map<std::string, Object> objects_;
     std::map<std::string, DispId> named_ids_;
@@ -115,8 +116,8 @@ private:
     int held_arrays_ = 0;
 };
 
-// The name the log gives an interface: the host's own name for one of its ids, which the fake
-// writes out in the registry form of the host's type library; any other id in registry form.
+// The name the log gives an interface: the host's own name for one the program asks for; any
+// other id in registry form.
 std::string InterfaceName(const InterfaceId& iid);
 
 // Scripts a change of the fake, such as a fault, for one case of a table.

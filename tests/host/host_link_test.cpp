@@ -43,46 +43,46 @@ const std::vector<LinkCall>& LinkCalls() {
     static const std::vector<LinkCall> calls = {
         {"ActiveKind",
          [](HostLink& l, const ObjectRef& o) { (void)l.ActiveKind(o); },
-         {"obj call 76"}},
+         {"obj call ActiveDocumentType"}},
         {"ActiveAssembly",
          [](HostLink& l, const ObjectRef& o) { (void)l.ActiveAssembly(o); },
-         {"obj call 2", "result as AssemblyDocument"}},
+         {"obj call ActiveDocument", "result as AssemblyDocument"}},
         {"TopList",
          [](HostLink& l, const ObjectRef& o) { (void)l.TopList(o); },
-         {"obj call 16390", "result as Occurrences"}},
+         {"obj call Occurrences", "result as Occurrences"}},
         {"NestedList of a top occurrence",
          [](HostLink& l, const ObjectRef& o) { (void)l.NestedList(o, Level::Top); },
-         {"obj call 43", "result as SubOccurrences"}},
+         {"obj call SubOccurrences", "result as SubOccurrences"}},
         {"NestedList of a nested occurrence",
          [](HostLink& l, const ObjectRef& o) { (void)l.NestedList(o, Level::Nested); },
-         {"obj call 9", "result as SubOccurrences"}},
+         {"obj call SubOccurrences", "result as SubOccurrences"}},
         {"ListCount of the top list",
          [](HostLink& l, const ObjectRef& o) { (void)l.ListCount(o, Level::Top); },
-         {"obj call 3"}},
+         {"obj call Count"}},
         {"ListCount of a nested list",
          [](HostLink& l, const ObjectRef& o) { (void)l.ListCount(o, Level::Nested); },
-         {"obj call 5"}},
+         {"obj call Count"}},
         {"ListItem of the top list",
          [](HostLink& l, const ObjectRef& o) { (void)l.ListItem(o, Level::Top, 7); },
-         {"obj call 0 (Int16 7)", "result as Occurrence"}},
+         {"obj call Item (Int16 7)", "result as Occurrence"}},
         {"ListItem of a nested list",
          [](HostLink& l, const ObjectRef& o) { (void)l.ListItem(o, Level::Nested, 32767); },
-         {"obj call 0 (Int16 32767)", "result as SubOccurrence"}},
+         {"obj call Item (Int16 32767)", "result as SubOccurrence"}},
         {"ItemDocument of a top occurrence",
          [](HostLink& l, const ObjectRef& o) { (void)l.ItemDocument(o, Level::Top); },
-         {"obj call 38"}},
+         {"obj call OccurrenceDocument"}},
         {"ItemDocument of a nested occurrence",
          [](HostLink& l, const ObjectRef& o) { (void)l.ItemDocument(o, Level::Nested); },
-         {"obj call 6"}},
+         {"obj call SubOccurrenceDocument"}},
         {"ItemHasChildren of a top occurrence",
          [](HostLink& l, const ObjectRef& o) { (void)l.ItemHasChildren(o, Level::Top); },
-         {"obj call 10"}},
+         {"obj call Subassembly"}},
         {"ItemHasChildren of a nested occurrence",
          [](HostLink& l, const ObjectRef& o) { (void)l.ItemHasChildren(o, Level::Nested); },
-         {"obj call 12"}},
+         {"obj call Subassembly"}},
         {"NestedAsTop",
          [](HostLink& l, const ObjectRef& o) { (void)l.NestedAsTop(o); },
-         {"obj call 0", "result as Occurrence"}},
+         {"obj call DISPID_VALUE", "result as Occurrence"}},
         {"DocumentKind",
          [](HostLink& l, const ObjectRef& o) { (void)l.DocumentKind(o); },
          {"obj id Type", "obj call Type"}},
@@ -97,13 +97,13 @@ const std::vector<LinkCall>& LinkCalls() {
              TwoArguments arguments;
              (void)l.ReadStoredProperties(o, arguments.List());
          },
-         {"obj call 37 (DoubleRef, Int32Ref)"}},
+         {"obj call GetPhysicalProperties (DoubleRef, Int32Ref)"}},
         {"ComputeProperties",
          [](HostLink& l, const ObjectRef& o) {
              TwoArguments arguments;
              (void)l.ComputeProperties(o, arguments.List());
          },
-         {"obj call 36 (DoubleRef, Int32Ref)"}},
+         {"obj call ComputePhysicalProperties (DoubleRef, Int32Ref)"}},
         {"GetUserPhysicalProperties",
          [](HostLink& l, const ObjectRef& o) {
              TwoArguments arguments;
@@ -164,23 +164,6 @@ protected:
     Harness harness_;
 };
 
-// The host's interface ids, as its type library registers them, are written out in the fake
-// host's own table, so that a slip in the program's shows: each of the program's ids is one of
-// them, a different one each. Which is which, the log of each operation shows.
-TEST(HostInterfaceIds, AreTheHostsOwn) {
-    namespace ids = host::interface_ids;
-    std::set<std::string> names;
-    for (const InterfaceId& id :
-         {ids::kApplication, ids::kAssemblyDocument, ids::kOccurrences, ids::kOccurrence,
-          ids::kSubOccurrences, ids::kSubOccurrence, ids::kModel}) {
-        const std::string name = InterfaceName(id);
-        EXPECT_NE(name, id.ToString()) << "not one of the host's ids";
-        names.insert(name);
-    }
-    EXPECT_EQ(names.size(), 7u);
-    EXPECT_STREQ(host::kHostClassName, "SolidEdge.Application");
-}
-
 TEST_P(HostLinkTest, EachOperationCallsItsMemberAndAsksForItsInterface) {
     AnswerEverything([this] { return Host().RefTo("result"); });
     const ObjectRef target = Host().Ref("obj");
@@ -213,7 +196,7 @@ TEST_P(HostLinkTest, TheDocumentIsTakenWithoutAnInterfaceQuery) {
     const auto document = Link().ItemDocument(Host().Ref("obj"), Level::Top);
     ASSERT_TRUE(document.ok());
     EXPECT_TRUE(document.value());
-    EXPECT_THAT(Host().Log(), ElementsAre("obj call 38"));
+    EXPECT_THAT(Host().Log(), ElementsAre("obj call OccurrenceDocument"));
 }
 
 TEST_P(HostLinkTest, EveryCallOnAnEmptyReferenceFailsWithoutReachingTheHost) {
@@ -228,11 +211,11 @@ TEST_P(HostLinkTest, EveryCallOnAnEmptyReferenceFailsWithoutReachingTheHost) {
         const auto result = call.call(Link(), ObjectRef{});
         ASSERT_FALSE(result.ok());
         EXPECT_EQ(result.failure().number, failure_numbers::kEmptyReference);
-        EXPECT_EQ(result.failure().description, EditionWording().empty_reference);
+        EXPECT_EQ(result.failure().description, EditionWording().EmptyReference);
     }
     const auto name = Link().DocumentName(ObjectRef{});
     ASSERT_FALSE(name.ok());
-    EXPECT_EQ(name.failure().description, EditionWording().empty_reference);
+    EXPECT_EQ(name.failure().description, EditionWording().EmptyReference);
 }
 
 // A host that declares Models as a collection without parameters refuses the index; the link
@@ -255,22 +238,40 @@ TEST_P(HostLinkTest, FirstModelFallsBackToTheCollectionsDefaultMember) {
         }
         EXPECT_THAT(fresh.host.Log(),
                     ElementsAre("doc id Models", "doc call Models (Int16 1)", "doc id Models",
-                                "doc call Models", "models call 0 (Int16 1)", "model as Model"));
+                                "doc call Models", "models call Item (Int16 1)", "model as Model"));
         EXPECT_EQ(fresh.host.HeldReferences(), 0);
     }
 }
 
 TEST_P(HostLinkTest, FirstModelReportsTheFirstFailureWhenBothWaysFail) {
     const Failure refused{failure_numbers::kBadParameterCount, {}};
-    Host().Answer("doc", members::kModels, Host().RefTo("models"));
-    Host().Fail("doc", members::kModels, refused);
-    const auto model = Link().FirstModel(Host().Ref("doc"));
-    ASSERT_FALSE(model.ok());
-    EXPECT_EQ(model.failure().number, failure_numbers::kBadParameterCount);
-    EXPECT_EQ(Host().CountOf("doc call Models"), 1);
+    const Selector with_index = [](const Arguments& arguments, int) { return !arguments.empty(); };
+    const Failure no_model{failure_numbers::kException, "No model.", true};
+    const struct {
+        const char* name;
+        HostChange second_way_fails;
+    } cases[] = {
+        {"the collection cannot be had",
+         [&](FakeHost& host) { host.Fail("doc", members::kModels, refused); }},
+        {"the collection has no first item",
+         [&](FakeHost& host) {
+             host.Fail("doc", members::kModels, refused, with_index);
+             host.Answer("models", members::kDefaultMember, Fails(no_model));
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Harness fresh(*GetParam());
+        fresh.host.Answer("doc", members::kModels, fresh.host.RefTo("models"));
+        c.second_way_fails(fresh.host);
+        const auto model = fresh.link.FirstModel(fresh.host.Ref("doc"));
+        ASSERT_FALSE(model.ok());
+        EXPECT_EQ(model.failure().number, failure_numbers::kBadParameterCount);
+        EXPECT_EQ(fresh.host.CountOf("doc call Models"), 1);
+        EXPECT_EQ(fresh.host.HeldReferences(), 0);
+    }
 
     // Any other failure is the host's answer to the index itself: no second try.
-    Host().ClearLog();
     Host().Answer("other", members::kModels, Host().RefTo("models"));
     Host().Fail("other", members::kModels, {failure_numbers::kException, "No models.", true});
     EXPECT_FALSE(Link().FirstModel(Host().Ref("other")).ok());
@@ -286,7 +287,7 @@ TEST_P(HostLinkTest, NestedAsTopAsksByNameWhereMemberZeroIsMissing) {
         ASSERT_TRUE(as_top.ok()) << as_top.failure().description;
         EXPECT_TRUE(as_top.value());
     }
-    EXPECT_THAT(Host().Log(), ElementsAre("nested call 0", "nested id ThisAsOccurrence",
+    EXPECT_THAT(Host().Log(), ElementsAre("nested call DISPID_VALUE", "nested id ThisAsOccurrence",
                                           "nested call ThisAsOccurrence", "top as Occurrence"));
     EXPECT_EQ(Host().HeldReferences(), 0);
 }
@@ -297,14 +298,17 @@ TEST_P(HostLinkTest, NestedAsTopReportsTheFirstFailureWhenTheNameFailsToo) {
         HostChange change;
         std::vector<std::string> log;
     } cases[] = {
-        {"no such name", [](FakeHost&) {}, {"nested call 0", "nested id ThisAsOccurrence"}},
+        {"no such name",
+         [](FakeHost&) {},
+         {"nested call DISPID_VALUE", "nested id ThisAsOccurrence"}},
         {"the named member fails",
          [](FakeHost& host) {
              host.Answer("nested", members::kNestedAsTopByName, host.RefTo("top"));
              host.Fail("nested", members::kNestedAsTopByName,
                        {failure_numbers::kException, "Busy.", /*reported_by_host=*/true});
          },
-         {"nested call 0", "nested id ThisAsOccurrence", "nested call ThisAsOccurrence"}},
+         {"nested call DISPID_VALUE", "nested id ThisAsOccurrence",
+          "nested call ThisAsOccurrence"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -313,7 +317,7 @@ TEST_P(HostLinkTest, NestedAsTopReportsTheFirstFailureWhenTheNameFailsToo) {
         const auto as_top = fresh.link.NestedAsTop(fresh.host.Ref("nested"));
         ASSERT_FALSE(as_top.ok());
         EXPECT_EQ(as_top.failure().number, failure_numbers::kMemberNotFound);
-        EXPECT_EQ(as_top.failure().description, EditionWording().missing_member);
+        EXPECT_EQ(as_top.failure().description, EditionWording().MissingMember);
         EXPECT_THAT(fresh.host.Log(), ElementsAreArray(c.log));
         EXPECT_EQ(fresh.host.HeldReferences(), 0);
     }
@@ -335,7 +339,7 @@ TEST_P(HostLinkTest, NestedAsTopAsksNoMoreWhenMemberZeroFailsOtherwise) {
         const auto as_top = fresh.link.NestedAsTop(fresh.host.Ref("nested"));
         ASSERT_FALSE(as_top.ok());
         EXPECT_EQ(as_top.failure().number, failure.number);
-        EXPECT_THAT(fresh.host.Log(), ElementsAre("nested call 0"));
+        EXPECT_THAT(fresh.host.Log(), ElementsAre("nested call DISPID_VALUE"));
     }
 }
 
@@ -369,12 +373,12 @@ TEST_P(HostLinkTest, FailuresWithoutDescriptionAreWordedByTheEdition) {
 
     const auto missing = Link().DocumentName(Host().Ref("empty"));
     ASSERT_FALSE(missing.ok());
-    EXPECT_EQ(missing.failure().description, EditionWording().missing_member);
+    EXPECT_EQ(missing.failure().description, EditionWording().MissingMember);
 
     const auto refused = Link().FirstModel(Host().Ref("model"));
     ASSERT_FALSE(refused.ok());
     EXPECT_EQ(refused.failure().number, failure_numbers::kNoInterface);
-    EXPECT_EQ(refused.failure().description, EditionWording().interface_refused);
+    EXPECT_EQ(refused.failure().description, EditionWording().InterfaceRefused);
 }
 
 TEST_P(HostLinkTest, TheHostsOwnFailureIsPassedOnAsItIs) {
@@ -395,7 +399,7 @@ TEST_P(HostLinkTest, AResultThatIsNoObjectIsATypeMismatch) {
     const auto list = Link().TopList(Host().Ref("obj"));
     ASSERT_FALSE(list.ok());
     EXPECT_EQ(list.failure().number, failure_numbers::kTypeMismatch);
-    EXPECT_EQ(list.failure().description, EditionWording().type_mismatch);
+    EXPECT_EQ(list.failure().description, EditionWording().TypeMismatch);
 }
 
 TEST_P(HostLinkTest, TheDocumentNameIsText) {
@@ -439,13 +443,13 @@ TEST_P(HostLinkTest, AttachHostFailsWhenNoneRunsOrTheInterfaceIsRefused) {
     Host().FailFind({failure_numbers::kNotRunning, {}});
     const auto none = Link().AttachHost();
     ASSERT_FALSE(none.ok());
-    EXPECT_EQ(none.failure().description, EditionWording().not_running);
+    EXPECT_EQ(none.failure().description, EditionWording().NotRunning);
 
     Host().Run("app");
     Host().Refuse("app", host::interface_ids::kApplication, {failure_numbers::kNoInterface, {}});
     const auto refused = Link().AttachHost();
     ASSERT_FALSE(refused.ok());
-    EXPECT_EQ(refused.failure().description, EditionWording().interface_refused);
+    EXPECT_EQ(refused.failure().description, EditionWording().InterfaceRefused);
     EXPECT_EQ(Host().HeldReferences(), 0);
 }
 

@@ -30,8 +30,9 @@ NumberEntry LinuxOnly(NumberEntry entry) {
 
 const std::string kNul(1, '\0');
 
-std::string Repeated(const std::string& piece, std::size_t times) {
-    std::string text;
+// The head followed by the piece a number of times.
+std::string Repeated(std::string head, const std::string& piece, std::size_t times) {
+    std::string text = std::move(head);
     for (std::size_t i = 0; i < times; ++i) text += piece;
     return text;
 }
@@ -47,7 +48,7 @@ LocaleEntries EnglishUnitedStates() {
                 Reads("12,345,678", 12345678),
                 Reads("-1,000.25", -1000.25),
                 Reads("1,234.5e-2", 12.345),
-                Reads("1" + Repeated(",000", 100), 1e300),
+                Reads(Repeated("1", ",000", 100), 1e300),
                 NotANumber("7,85"),
                 NotANumber("0,284"),
                 NotANumber("1,00"),
@@ -112,7 +113,7 @@ LocaleEntries EnglishUnitedStates() {
                 OutOfRange("-1e400"),
                 OutOfRange("1.8e308"),
                 OutOfRange(std::string(400, '9')),
-                OutOfRange("1" + Repeated(",000", 103)),
+                OutOfRange(Repeated("1", ",000", 103)),
                 OutOfRange("1e-400"),
                 OutOfRange("2e-324"),
                 // A million characters.
@@ -207,7 +208,7 @@ LocaleEntries GermanGermany() {
                 Reads("1.000,5", 1000.5),
                 Reads("12.345.678", 12345678),
                 Reads("-1.000,25", -1000.25),
-                Reads("1" + Repeated(".000", 100), 1e300),
+                Reads(Repeated("1", ".000", 100), 1e300),
                 NotANumber("7.85"),
                 NotANumber("0.500"),
                 NotANumber("1.2.3"),
@@ -389,7 +390,7 @@ std::string Shown(const std::string& text) {
     }
     if (read) return ::testing::AssertionFailure() << "read " << read.value() << ", not a failure";
     const std::string& description =
-        entry.failure == failure_numbers::kOverflow ? wording.out_of_range : wording.not_a_number;
+        entry.failure == failure_numbers::kOverflow ? wording.OutOfRange : wording.NotANumber;
     if (read.failure().number != entry.failure || read.failure().description != description) {
         return ::testing::AssertionFailure()
                << "failed with " << read.failure().number << " \"" << read.failure().description

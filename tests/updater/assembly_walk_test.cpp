@@ -94,8 +94,8 @@ TEST_P(WalkInEveryEdition, EachNestedWalkerRunsOncePerOccurrenceWithChildren) {
     scene.harness.assembly.Build(
         {Part("T1"), Sub("T2", {Part("N1"), Sub("N2", {Part("M1")})}), Sheet("T3")});
     ASSERT_TRUE(scene.WalkTop().ok());
-    EXPECT_EQ(scene.Host().CountOf("T2/list call 5"), 1);
-    EXPECT_EQ(scene.Host().CountOf("N2/list call 5"), 1);
+    EXPECT_EQ(scene.Host().CountOf("T2/list call Count"), 1);
+    EXPECT_EQ(scene.Host().CountOf("N2/list call Count"), 1);
     EXPECT_THAT(scene.Host().LogOf({"T1/list", "N1/list", "M1/list", "T3/list"}), IsEmpty());
 }
 
@@ -157,7 +157,7 @@ struct StopCase {
 };
 
 TEST(Walk, WalkAssemblyStopsAtItsFirstFailureAndHandsItBack) {
-    const std::string& mismatch = edition::EnglishProfile().AutomationWording.type_mismatch;
+    const std::string& mismatch = edition::EnglishProfile().AutomationWording.TypeMismatch;
     const StopCase cases[] = {
         {"top list fetched for item 2",
          [](FakeHost& h) { h.Fail("asm", members::kTopList, kBroken, OnCall(3)); },
@@ -178,7 +178,7 @@ TEST(Walk, WalkAssemblyStopsAtItsFirstFailureAndHandsItBack) {
         {"item 2 has an empty document",
          [](FakeHost& h) { h.Answer("T2", members::kTopItemDocument, GivesEmptyReference()); },
          {"N1.par"},
-         edition::EnglishProfile().AutomationWording.empty_reference},
+         edition::EnglishProfile().AutomationWording.EmptyReference},
         {"kind of item 2",
          [](FakeHost& h) { h.Fail("T2.par", members::kDocumentKind, kBroken); },
          {"N1.par"},
@@ -279,7 +279,7 @@ TEST(Walk, ALoopThatCannotStartVisitsNoneOfItsList) {
             EXPECT_EQ(fresh.WalkTop().ok(), !(list.walk_fails && start.is_failure));
             EXPECT_THAT(fresh.Updated(), ElementsAreArray(list.updated_without_it));
             for (const std::string& line : fresh.Host().LogOf({list.list})) {
-                EXPECT_EQ(line.find(" call 0 "), std::string::npos) << line;
+                EXPECT_EQ(line.find(" call Item "), std::string::npos) << line;
             }
             EXPECT_EQ(fresh.Host().HeldReferences(), 0);
         }
@@ -294,7 +294,8 @@ TEST(Walk, AListOfExactly32767ItemsIsWalkedToItsEnd) {
         fresh.FillWithLeaves(list.list, list.count_member, 32767);
         EXPECT_TRUE(fresh.WalkTop().ok());
         EXPECT_EQ(fresh.Host().CountOf("leaf.dft call Type"), 32767);
-        EXPECT_EQ(fresh.Host().Log().back(), list.walk_fails ? "leaf call 10" : "T2 call 10")
+        EXPECT_EQ(fresh.Host().Log().back(),
+                  list.walk_fails ? "leaf call Subassembly" : "T2 call Subassembly")
             << "the walk goes on after the list";
     }
 }
@@ -418,10 +419,11 @@ TEST(Walk, WalkOccurrenceChildrenFetchesListAndItemAfreshInEveryStep) {
     scene.Host().Answer("N1", members::kNestedItemHasChildren, Gives(true));
     scene.Host().Answer("N1.asm", members::kDocumentKind, Gives(std::int32_t{1}));
     scene.harness.module.WalkOccurrenceChildren(scene.Host().Ref("T1"));
-    const Names fetch = {"T1 call 43", "T1/list as SubOccurrences", "T1/list call 0 (Int16 1)",
-                         "N1 as SubOccurrence"};
-    Names expected = {"T1 call 43", "T1/list as SubOccurrences", "T1/list call 5"};
-    for (const char* step : {"N1 call 6", "N1 call 6", "N1 call 12", "N1 call 9"}) {
+    const Names fetch = {"T1 call SubOccurrences", "T1/list as SubOccurrences",
+                         "T1/list call Item (Int16 1)", "N1 as SubOccurrence"};
+    Names expected = {"T1 call SubOccurrences", "T1/list as SubOccurrences", "T1/list call Count"};
+    for (const char* step : {"N1 call SubOccurrenceDocument", "N1 call SubOccurrenceDocument",
+                             "N1 call Subassembly", "N1 call SubOccurrences"}) {
         expected.insert(expected.end(), fetch.begin(), fetch.end());
         expected.push_back(step);
     }
@@ -432,13 +434,16 @@ TEST(Walk, WalkAssemblyAndWalkNestedChildrenHoldEachItemForItsPass) {
     WalkScene scene;
     scene.harness.assembly.Build({Part("T1"), Sub("T2", {Sub("N", {Part("M1"), Part("M2")})})});
     ASSERT_TRUE(scene.WalkTop().ok());
-    EXPECT_EQ(scene.Host().CountOf("asm call 16390"), 3);
+    EXPECT_EQ(scene.Host().CountOf("asm call Occurrences"), 3);
     EXPECT_THAT(scene.Host().LogOf({"T1"}),
-                ElementsAre("T1 as Occurrence", "T1 call 38", "T1 call 38", "T1 call 10"));
-    EXPECT_EQ(scene.Host().CountOf("N call 9"), 3) << "for the count and once per item";
-    EXPECT_EQ(scene.Host().CountOf("N/list call 0 (Int16 1)"), 1);
+                ElementsAre("T1 as Occurrence", "T1 call OccurrenceDocument",
+                            "T1 call OccurrenceDocument", "T1 call Subassembly"));
+    EXPECT_EQ(scene.Host().CountOf("N call SubOccurrences"), 3)
+        << "for the count and once per item";
+    EXPECT_EQ(scene.Host().CountOf("N/list call Item (Int16 1)"), 1);
     EXPECT_THAT(scene.Host().LogOf({"M1"}),
-                ElementsAre("M1 as SubOccurrence", "M1 call 6", "M1 call 6", "M1 call 12"));
+                ElementsAre("M1 as SubOccurrence", "M1 call SubOccurrenceDocument",
+                            "M1 call SubOccurrenceDocument", "M1 call Subassembly"));
 }
 
 // A reference got within a step lives until that step ends; one passed on stays the caller's.

@@ -167,7 +167,7 @@ const std::vector<UpdateCase>& UpdateCases() {
          [](FakeHost& h) { h.Answer(kDocument, members::kModels, Gives(std::string("Modell"))); },
          {"1"},
          [](const EditionProfile& p) {
-             return Names{DensityPrompt(p), ComputeFailed(p, p.AutomationWording.type_mismatch)};
+             return Names{DensityPrompt(p), ComputeFailed(p, p.AutomationWording.TypeMismatch)};
          },
          NothingComputed},
         {"the model refuses its interface, a positive entry",
@@ -178,8 +178,7 @@ const std::vector<UpdateCase>& UpdateCases() {
          },
          {"1"},
          [](const EditionProfile& p) {
-             return Names{DensityPrompt(p),
-                          ComputeFailed(p, p.AutomationWording.interface_refused)};
+             return Names{DensityPrompt(p), ComputeFailed(p, p.AutomationWording.InterfaceRefused)};
          },
          NothingComputed},
         {"an empty model, a positive entry",
@@ -187,7 +186,7 @@ const std::vector<UpdateCase>& UpdateCases() {
          [](FakeHost& h) { h.Answer(kDocument, members::kModels, GivesEmptyReference()); },
          {"1"},
          [](const EditionProfile& p) {
-             return Names{DensityPrompt(p), ComputeFailed(p, p.AutomationWording.empty_reference)};
+             return Names{DensityPrompt(p), ComputeFailed(p, p.AutomationWording.EmptyReference)};
          },
          NothingComputed},
         {"no model, zero", kNeither, ModelsFail(), {"0"}, PromptThenBadDensity, NothingComputed},
@@ -246,12 +245,14 @@ TEST_P(UpdateTest, TheComputeRequestPassesThirteenVariablesByReference) {
     harness.module.UpdateDocumentProperties(harness.host.Ref(kDocument));
     EXPECT_EQ(density, IsEnglish(*GetParam()) ? 27680 : 1);
     EXPECT_TRUE(others_fresh);
-    EXPECT_EQ(harness.host.CountOf(std::string(kDocument) +
-                                   "/model call 36 (DoubleRef, DoubleRef, DoubleRef, DoubleRef, "
-                                   "DoubleRef, DoubleArrayRef, DoubleArrayRef, DoubleArrayRef, "
-                                   "DoubleArrayRef, DoubleArrayRef, "
-                                   "DoubleArrayRef, DoubleRef, Int32Ref)"),
-              1);
+    EXPECT_EQ(
+        harness.host.CountOf(
+            std::string(kDocument) +
+            "/model call ComputePhysicalProperties (DoubleRef, DoubleRef, DoubleRef, DoubleRef, "
+            "DoubleRef, DoubleArrayRef, DoubleArrayRef, DoubleArrayRef, "
+            "DoubleArrayRef, DoubleArrayRef, "
+            "DoubleArrayRef, DoubleRef, Int32Ref)"),
+        1);
     EXPECT_EQ(harness.host.HeldArrays(), 0);
 }
 

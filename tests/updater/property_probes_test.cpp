@@ -60,7 +60,7 @@ TEST_P(ProbeTest, ReadStoredPropertiesTakesThirteenFreshVariablesByReference) {
         Host().Log(),
         ElementsAre(
             "D.par id Models", "D.par call Models (Int16 1)", "D.par/model as Model",
-            "D.par/model call 37 (Int32Ref, DoubleRef, DoubleRef, DoubleRef, "
+            "D.par/model call GetPhysicalProperties (Int32Ref, DoubleRef, DoubleRef, DoubleRef, "
             "DoubleRef, DoubleRef, DoubleArrayRef, DoubleArrayRef, DoubleArrayRef, DoubleArrayRef, "
             "DoubleArrayRef, DoubleArrayRef, DoubleRef)"));
 }
@@ -121,7 +121,7 @@ TEST_P(ProbeTest, WithoutAModelBothAnswerFalseAndReadNothing) {
         EXPECT_FALSE(fresh.module.HasComputedProperties(fresh.host.Ref("D.par")));
         EXPECT_FALSE(fresh.module.HasUserProperties(fresh.host.Ref("D.par")));
         for (const std::string& line : fresh.host.Log()) {
-            EXPECT_EQ(line.find(" call 37"), std::string::npos) << line;
+            EXPECT_EQ(line.find(" call GetPhysicalProperties"), std::string::npos) << line;
             EXPECT_EQ(line.find(" call GetUserPhysicalProperties"), std::string::npos) << line;
         }
         EXPECT_EQ(fresh.host.HeldReferences(), 0);

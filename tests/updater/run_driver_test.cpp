@@ -46,7 +46,7 @@ HostChange NoHost() {
 
 const std::vector<RunCase>& RunCases() {
     static const std::vector<RunCase> cases = {
-        {"a complete run", [](FakeHost&) {}, BothUpdated, {{"top call 3", 2}}},
+        {"a complete run", [](FakeHost&) {}, BothUpdated, {{"top call Count", 2}}},
         {"no host running",
          NoHost(),
          [](const EditionProfile& p) {
@@ -61,13 +61,13 @@ const std::vector<RunCase>& RunCases() {
          [](const EditionProfile& p) {
              return Names{DriverError(p, p.HostMissingText), Complete(p)};
          },
-         {{"app call 76", 0}}},
+         {{"app call ActiveDocumentType", 0}}},
         {"the active document is a part",
          [](FakeHost& h) { h.Answer("app", members::kActiveKind, Gives(std::int32_t{1})); },
          [](const EditionProfile& p) {
              return Names{DriverError(p, p.NotAssemblyText), Complete(p)};
          },
-         {{"app call 2", 0}}},
+         {{"app call ActiveDocument", 0}}},
         {"a kind of 3.4 rounds to 3",
          [](FakeHost& h) { h.Answer("app", members::kActiveKind, Gives(3.4)); },
          BothUpdated,
@@ -85,7 +85,7 @@ const std::vector<RunCase>& RunCases() {
          [](const EditionProfile& p) {
              return Names{DriverError(p, ""), Complete(p)};
          },
-         {{"asm call 16390", 0}}},
+         {{"asm call Occurrences", 0}}},
         {"no active document",
          [](FakeHost& h) { h.Fail("app", members::kActiveAssembly, kNoDocument); },
          [](const EditionProfile& p) {
@@ -106,7 +106,7 @@ const std::vector<RunCase>& RunCases() {
              h.Fail("app", members::kActiveAssembly, {failure_numbers::kServerUnavailable, {}});
          },
          [](const EditionProfile& p) {
-             return Names{DriverError(p, p.AutomationWording.unreachable), Complete(p)};
+             return Names{DriverError(p, p.AutomationWording.Unreachable), Complete(p)};
          },
          {}},
         {"the kind query fails and the document is empty",
@@ -125,7 +125,7 @@ const std::vector<RunCase>& RunCases() {
                       {failure_numbers::kNoInterface, {}});
          },
          [](const EditionProfile& p) {
-             return Names{DriverError(p, p.AutomationWording.interface_refused), Complete(p)};
+             return Names{DriverError(p, p.AutomationWording.InterfaceRefused), Complete(p)};
          },
          {}},
         {"no occurrences",
@@ -133,11 +133,11 @@ const std::vector<RunCase>& RunCases() {
          [](const EditionProfile& p) {
              return Names{DriverError(p, p.NoOccurrencesText), Complete(p)};
          },
-         {{"top call 3", 1}}},
+         {{"top call Count", 1}}},
         {"a negative count starts the walk",
          [](FakeHost& h) { h.Answer("top", members::kTopListCount, Gives(std::int32_t{-1})); },
          [](const EditionProfile& p) { return Names{Complete(p)}; },
-         {{"top call 3", 2}}},
+         {{"top call Count", 2}}},
         {"the count query fails",
          [](FakeHost& h) { h.Fail("top", members::kTopListCount, kNoKind, OnCall(1)); },
          BothUpdated,
@@ -156,7 +156,7 @@ const std::vector<RunCase>& RunCases() {
         {"the walk fails on a count too large",
          [](FakeHost& h) { h.Answer("top", members::kTopListCount, Gives(std::int32_t{40000})); },
          [](const EditionProfile& p) {
-             return Names{DriverError(p, p.WalkFailedText + p.AutomationWording.out_of_range),
+             return Names{DriverError(p, p.WalkFailedText + p.AutomationWording.OutOfRange),
                           Complete(p)};
          },
          {}},

@@ -50,8 +50,8 @@ void ExpectOutcome(const automation::Outcome<T>& outcome, const Expected& expect
     ASSERT_FALSE(outcome.ok());
     EXPECT_EQ(outcome.failure().number, expected.failure_number);
     const std::string wording = expected.failure_number == failure_numbers::kOverflow
-                                    ? English().out_of_range
-                                    : English().type_mismatch;
+                                    ? English().OutOfRange
+                                    : English().TypeMismatch;
     EXPECT_EQ(outcome.failure().description, wording);
 }
 
@@ -200,9 +200,9 @@ TEST(Conversions, TextIsReadInTheUsersNumberFormat) {
 TEST(Conversions, FailuresAreWordedInTheEditionsLanguage) {
     const auto& german = edition::GermanProfile().AutomationWording;
     const automation::Conversions convert(Format({",", "."}), german);
-    EXPECT_EQ(convert.ToInt16(40000).failure().description, german.out_of_range);
-    EXPECT_EQ(convert.ToInt32(Value("viele")).failure().description, german.type_mismatch);
-    EXPECT_EQ(convert.ToInt32(Value("1e400")).failure().description, german.out_of_range);
+    EXPECT_EQ(convert.ToInt16(40000).failure().description, german.OutOfRange);
+    EXPECT_EQ(convert.ToInt32(Value("viele")).failure().description, german.TypeMismatch);
+    EXPECT_EQ(convert.ToInt32(Value("1e400")).failure().description, german.OutOfRange);
 }
 
 // The platform is asked for the user's number format only when a text is to be read: numbers,

@@ -23,8 +23,8 @@ constexpr wchar_t kWideCaption[] = L"Physical Properties";
 
 const automation::Wording kWording = [] {
     automation::Wording wording;
-    wording.out_of_range = "out of range";
-    wording.not_a_number = "not a number";
+    wording.OutOfRange = "out of range";
+    wording.NotANumber = "not a number";
     return wording;
 }();
 
