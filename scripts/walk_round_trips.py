@@ -1,7 +1,8 @@
 """The walk of an assembly under Wine and the round trips it must cost, kind by kind.
 
 The assembly holds top parts and sub-assemblies; each of these holds parts and one sub-assembly
-of parts of its own. Every part holds computed properties, its density the order in which a
+of parts of its own, and may hold one more level: a sub-assembly of parts at depth 3, where the
+nested occurrence is taken as an occurrence for its descent. Every part holds computed properties, its density the order in which a
 depth-first walk meets it (from 1), so that the host's record shows the order and the
 completion notice is the run's only dialog. scripts/bench-wine times the program's walk over
 it; tests/wine/walk-round-trips checks a small one in every test run.
@@ -22,7 +23,9 @@ KINDS = ("calls", "member_ids", "queries", "releases")
 #   children flag; a sub-assembly takes its nested list and its count instead of the update;
 # - below a top occurrence, every step takes the nested list and the item afresh;
 # - below that, the item is held for its pass; a sub-assembly there holds the item it descends
-#   into until its own walk ends.
+#   into until its own walk ends. The host's published nested occurrence has no member 0: the
+#   descent's call of it is refused as missing, and `ThisAsOccurrence` is asked for by name;
+# - at depth 4 the lists are again those of occurrences, walked as at depth 2.
 # A reference released costs a release per interface it was taken with: two for a list, an item
 # or a model (as dispatched and as queried), one for a document. A change in how the host
 # declares its members, or in what the program asks of it, changes this table and nothing else.
@@ -34,6 +37,8 @@ STEPS = {
     "part at depth 2":                (12,   2,          7,       16),
     "sub-assembly at depth 2":        (11,   1,          7,       15),
     "part at depth 3":                (8,    2,          3,       8),
+    "sub-assembly at depth 3":        (9,    2,          4,       9),
+    "part at depth 4":                (12,   2,          7,       16),
 }
 
 COMPLETION = [{"notice": {"kind": "information", "caption": "Tolvane_ohne",
@@ -45,6 +50,7 @@ class Assembly:
     top_parts: int
     top_assemblies: int
     parts_below: int
+    depth_three_assemblies: bool = False
 
     def occurrences_by_step(self):
         return {
@@ -54,6 +60,9 @@ class Assembly:
             "part at depth 2": self.top_assemblies * self.parts_below,
             "sub-assembly at depth 2": self.top_assemblies,
             "part at depth 3": self.top_assemblies * self.parts_below,
+            "sub-assembly at depth 3": self.top_assemblies * self.depth_three_assemblies,
+            "part at depth 4":
+                self.top_assemblies * self.parts_below * self.depth_three_assemblies,
         }
 
     def occurrences(self):
@@ -76,6 +85,9 @@ class Assembly:
         for index in range(1, self.top_assemblies + 1):
             inner = [part() for _ in range(self.parts_below)]
             below = [part() for _ in range(self.parts_below)]
+            if self.depth_three_assemblies:
+                deepest = [part() for _ in range(self.parts_below)]
+                below.append(assembly(f"C{index}.asm", deepest))
             inner.append(assembly(f"B{index}.asm", below))
             top.append(assembly(f"A{index}.asm", inner))
         documents["Top.asm"] = {"kind": 3, "occurrences": top}
