@@ -67,8 +67,8 @@ int Floor() {
     application.Reset();
     replay.ReleaseAll();
     const nlohmann::json figures = {{"steps", steps.size()},
-                                     {"failures", replay.Failures()},
-                                     {"trivial_round_trip_seconds", trivial}};
+                                    {"failures", replay.Failures()},
+                                    {"trivial_round_trip_seconds", trivial}};
     output << figures.dump() << '\n';
     return output ? 0 : 2;
 }
