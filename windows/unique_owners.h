@@ -108,7 +108,7 @@ public:
 
 using UniqueHandle = UniqueAny<HANDLE, &CloseHandle>;
 using UniqueHkey = UniqueAny<HKEY, &RegCloseKey>;
-using UniqueHdc = UniqueAny<HDC, &DeleteDC>;  // a DC that was created
+using UniqueHdc = UniqueAny<HDC, &DeleteDC>;                // a DC that was created
 using UniqueHdcWindow = UniqueWith<HDC, HWND, &ReleaseDC>;  // a window's DC, from GetDC
 using UniqueHfont = UniqueAny<HFONT, &DeleteObject>;
 using UniqueHgdiobj = UniqueAny<HGDIOBJ, &DeleteObject>;  // a bitmap, a brush

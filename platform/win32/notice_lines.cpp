@@ -16,8 +16,7 @@ public:
     MessageFontDc() : dc_(CreateCompatibleDC(nullptr)) {
         NONCLIENTMETRICSW metrics{};
         metrics.cbSize = sizeof metrics;
-        if (!dc_ ||
-            !SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0)) {
+        if (!dc_ || !SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0)) {
             return;
         }
         font_.reset(CreateFontIndirectW(&metrics.lfMessageFont));

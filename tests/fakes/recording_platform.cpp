@@ -21,7 +21,7 @@ std::string Prompt(const std::string& caption, const std::string& text) {
 }
 
 automation::Status RecordingPlatform::ShowNotice(const std::string& text, platform::NoticeKind kind,
-                                            const std::string& caption) {
+                                                 const std::string& caption) {
     events_.push_back(kind == platform::NoticeKind::Error ? ErrorNotice(caption, text)
                                                           : InfoNotice(caption, text));
     if (notices_fail) return kNoticeFailed;
@@ -29,7 +29,7 @@ automation::Status RecordingPlatform::ShowNotice(const std::string& text, platfo
 }
 
 automation::Outcome<std::string> RecordingPlatform::AskText(const std::string& prompt,
-                                                       const std::string& caption) {
+                                                            const std::string& caption) {
     events_.push_back(Prompt(caption, prompt));
     if (answers.empty()) return std::string();
     const std::optional<std::string> answer = answers.front();

@@ -77,9 +77,8 @@ nlohmann::json PrintJson(const ArrayPrint& print) {
     for (const SAFEARRAYBOUND& bound : print.bounds) {
         bounds.push_back({bound.cElements, bound.lLbound});
     }
-    return {{"dimensions", print.dimensions}, {"kind", print.kind},
-            {"type", print.type},             {"element_size", print.element_size},
-            {"bounds", bounds},               {"data", print.data}};
+    return {{"dimensions", print.dimensions},     {"kind", print.kind}, {"type", print.type},
+            {"element_size", print.element_size}, {"bounds", bounds},   {"data", print.data}};
 }
 
 ArrayPrint PrintFromJson(const nlohmann::json& json) {

@@ -87,17 +87,20 @@ void ArrayWatch::Run() {
 
 DWORD ArrayWatch::OnEvent(const DEBUG_EVENT& event) {
     switch (event.dwDebugEventCode) {
-        case CREATE_PROCESS_DEBUG_EVENT:
+        case CREATE_PROCESS_DEBUG_EVENT: {
+            // The image's file is the debugger's to close, as is a library's below.
+            const windows::UniqueHandle image_file(event.u.CreateProcessInfo.hFile);
             debuggee_ = event.u.CreateProcessInfo.hProcess;
             threads_[event.dwThreadId] = event.u.CreateProcessInfo.hThread;
-            if (event.u.CreateProcessInfo.hFile) CloseHandle(event.u.CreateProcessInfo.hFile);
             return DBG_CONTINUE;
-        case LOAD_DLL_DEBUG_EVENT:
+        }
+        case LOAD_DLL_DEBUG_EVENT: {
+            const windows::UniqueHandle image_file(event.u.LoadDll.hFile);
             if (breakpoint_ == 0) {
                 OnLibrary(reinterpret_cast<std::uintptr_t>(event.u.LoadDll.lpBaseOfDll));
             }
-            if (event.u.LoadDll.hFile) CloseHandle(event.u.LoadDll.hFile);
             return DBG_CONTINUE;
+        }
         case CREATE_THREAD_DEBUG_EVENT:
             threads_[event.dwThreadId] = event.u.CreateThread.hThread;
             return DBG_CONTINUE;

@@ -7,11 +7,11 @@
 #include <string>
 
 #include "host/automation/value.h"
+#include "host/com/resource_owners.h"
 #include "host/com/variant_value.h"
 #include "tools/hostsim/host_interfaces.h"
 #include "tools/hostsim/raw_reply.h"
 #include "tools/hostsim/received_arguments.h"
-#include "host/com/resource_owners.h"
 #include "windows/wide_text.h"
 
 namespace tolvane::hostsim {

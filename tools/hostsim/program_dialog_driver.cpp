@@ -114,7 +114,8 @@ std::optional<std::string> ReadIconKind(HWND notice) {
 
 }  // namespace
 
-ProgramDialogDriver::ProgramDialogDriver(DWORD program_process, DriverSettings settings, RunRecord& record)
+ProgramDialogDriver::ProgramDialogDriver(DWORD program_process, DriverSettings settings,
+                                         RunRecord& record)
     : program_process_(program_process),
       settings_(std::move(settings)),
       record_(record),

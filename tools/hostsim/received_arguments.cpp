@@ -26,7 +26,8 @@ std::vector<double> ElementsOf(const automation::HostArray& placed) {
 
 // A SAFEARRAY of doubles holding the elements.
 com::UniqueSafeArray ArrayOf(const std::vector<double>& elements) {
-    com::UniqueSafeArray array(SafeArrayCreateVector(VT_R8, 0, static_cast<ULONG>(elements.size())));
+    com::UniqueSafeArray array(
+        SafeArrayCreateVector(VT_R8, 0, static_cast<ULONG>(elements.size())));
     if (!array || elements.empty()) return array;
     double* data = nullptr;
     if (FAILED(SafeArrayAccessData(array.get(), reinterpret_cast<void**>(&data)))) {

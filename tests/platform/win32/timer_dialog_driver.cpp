@@ -6,7 +6,7 @@ namespace tolvane::win32::testing {
 TimerDialogDriver* TimerDialogDriver::current_ = nullptr;
 
 TimerDialogDriver::TimerDialogDriver(std::wstring caption, int ready_control,
-                           std::function<void(HWND)> action)
+                                     std::function<void(HWND)> action)
     : caption_(std::move(caption)), ready_control_(ready_control), action_(std::move(action)) {
     current_ = this;
     timer_ = SetTimer(nullptr, 0, 20, &OnTimer);
