@@ -1,7 +1,7 @@
 #include "benchmarks/metered_walk.h"
 
 #include "edition/edition_profile.h"
-#include "tests/support/answering_platform.h"
+#include "tests/support/same_answer_platform.h"
 #include "updater/module1.h"
 
 namespace tolvane::bench {
@@ -12,7 +12,7 @@ MeteredWalk::MeteredWalk(const nlohmann::json& host)
       link_(running_objects_, edition::GermanProfile().AutomationWording) {}
 
 std::optional<std::string> MeteredWalk::Run() {
-    test_support::AnsweringPlatform platform;
+    test_support::SameAnswerPlatform platform;
     updater::Module1(link_, platform, edition::GermanProfile()).Main();
     if (platform.prompts + platform.notices.size() != 1)
         return "the run showed dialogs besides the completion notice";

@@ -1,70 +1,18 @@
-// Owners for the Windows resources that COM calls hand out: each frees its resource exactly once,
-// on every path. Outside these types nothing calls SysFreeString, VariantClear, SafeArrayDestroy
-// or CoTaskMemFree.
+// Owners for the resources that COM calls hand out, built on the templates of the owner kit
+// (windows/unique_owners.h): each frees its resource exactly once, on every path. Outside these
+// types nothing calls SysFreeString, VariantClear, SafeArrayDestroy or CoTaskMemFree.
 #pragma once
 
 #include <windows.h>
 
-#include <utility>
 #include <vector>
+
+#include "windows/unique_owners.h"
 
 namespace tolvane::com {
 
-// A handle-like value and the function that frees it.
-template <typename T, auto Close>
-class UniqueAny {
-public:
-    UniqueAny() = default;
-    explicit UniqueAny(T value) : value_(value) {}
-    ~UniqueAny() { reset(); }
-    UniqueAny(UniqueAny&& other) noexcept : value_(other.release()) {}
-    UniqueAny& operator=(UniqueAny&& other) noexcept {
-        reset(other.release());
-        return *this;
-    }
-    UniqueAny(const UniqueAny&) = delete;
-    UniqueAny& operator=(const UniqueAny&) = delete;
-
-    T get() const { return value_; }
-    explicit operator bool() const { return value_ != T{}; }
-    // For out-parameters: frees what is held and lends the slot.
-    T* put() {
-        reset();
-        return &value_;
-    }
-    T release() { return std::exchange(value_, T{}); }
-    void reset(T value = T{}) {
-        if (value_ != T{}) Close(value_);
-        value_ = value;
-    }
-
-private:
-    T value_{};
-};
-
-using UniqueBstr = UniqueAny<BSTR, &SysFreeString>;
-using UniqueSafeArray = UniqueAny<SAFEARRAY*, &SafeArrayDestroy>;
-
-// A struct with the functions that initialise and clear it, used as the struct itself.
-template <typename S, auto Init, auto Clear>
-class UniqueStruct : public S {
-public:
-    UniqueStruct() { Init(this); }
-    ~UniqueStruct() { Clear(this); }
-    UniqueStruct(const UniqueStruct&) = delete;
-    UniqueStruct& operator=(const UniqueStruct&) = delete;
-
-    // Hands the content over to the caller, who then owns it; this is left initialised.
-    S release() {
-        S content = *this;
-        Init(this);
-        return content;
-    }
-    void reset() {
-        Clear(this);
-        Init(this);
-    }
-};
+using UniqueBstr = windows::UniqueAny<BSTR, &SysFreeString>;
+using UniqueSafeArray = windows::UniqueAny<SAFEARRAY*, &SafeArrayDestroy>;
 
 void ClearExcepInfo(EXCEPINFO* info);
 void InitExcepInfo(EXCEPINFO* info);
@@ -75,9 +23,9 @@ void InitExcepInfo(EXCEPINFO* info);
 // own: the array, text, object or VARIANT in the cell, then the cell.
 void ClearUnmarshalled(VARIANT* variant);
 
-using UniqueVariant = UniqueStruct<VARIANT, &VariantInit, &VariantClear>;
-using UniqueUnmarshalledVariant = UniqueStruct<VARIANT, &VariantInit, &ClearUnmarshalled>;
-using UniqueExcepInfo = UniqueStruct<EXCEPINFO, &InitExcepInfo, &ClearExcepInfo>;
+using UniqueVariant = windows::UniqueStruct<VARIANT, &VariantInit, &VariantClear>;
+using UniqueUnmarshalledVariant = windows::UniqueStruct<VARIANT, &VariantInit, &ClearUnmarshalled>;
+using UniqueExcepInfo = windows::UniqueStruct<EXCEPINFO, &InitExcepInfo, &ClearExcepInfo>;
 
 // A contiguous run of VARIANTs, as DISPPARAMS wants them, each cleared at the end.
 class VariantList {

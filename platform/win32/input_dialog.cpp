@@ -6,6 +6,7 @@
 #include <new>
 
 #include "platform/win32/input_dialog_ids.h"
+#include "windows/unique_owners.h"
 
 namespace tolvane::win32 {
 
@@ -27,24 +28,16 @@ HINSTANCE ThisModule() {
 // A control's device context with the control's own font selected, given back on every path.
 class ControlDc {
 public:
-    explicit ControlDc(HWND control) : control_(control), dc_(GetDC(control)) {
+    explicit ControlDc(HWND control) : dc_(windows::GetWindowDc(control)) {
         const auto font = reinterpret_cast<HGDIOBJ>(SendMessageW(control, WM_GETFONT, 0, 0));
-        if (dc_ != nullptr && font != nullptr) previous_font_ = SelectObject(dc_, font);
+        if (dc_ && font != nullptr) font_selected_ = windows::SelectInto(dc_.get(), font);
     }
-    ~ControlDc() {
-        if (dc_ == nullptr) return;
-        if (previous_font_ != nullptr) SelectObject(dc_, previous_font_);
-        ReleaseDC(control_, dc_);
-    }
-    ControlDc(const ControlDc&) = delete;
-    ControlDc& operator=(const ControlDc&) = delete;
 
-    HDC get() const { return dc_; }
+    HDC get() const { return dc_.get(); }
 
 private:
-    HWND control_;
-    HDC dc_;
-    HGDIOBJ previous_font_ = nullptr;
+    windows::UniqueHdcWindow dc_;
+    windows::UniqueSelectObject font_selected_;  // last: the old font goes back first
 };
 
 // The size that the control's text takes with its lines broken at `width` pixels.

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "windows/unique_owners.h"
+
 namespace tolvane::win32 {
 
 namespace {
@@ -14,28 +16,20 @@ public:
     MessageFontDc() : dc_(CreateCompatibleDC(nullptr)) {
         NONCLIENTMETRICSW metrics{};
         metrics.cbSize = sizeof metrics;
-        if (dc_ == nullptr ||
-            !SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0)) {
+        if (!dc_ || !SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0)) {
             return;
         }
-        font_ = CreateFontIndirectW(&metrics.lfMessageFont);
-        if (font_ != nullptr) previous_font_ = SelectObject(dc_, font_);
+        font_.reset(CreateFontIndirectW(&metrics.lfMessageFont));
+        if (font_) font_selected_ = windows::SelectInto(dc_.get(), font_.get());
     }
-    ~MessageFontDc() {
-        if (previous_font_ != nullptr) SelectObject(dc_, previous_font_);
-        if (font_ != nullptr) DeleteObject(font_);
-        if (dc_ != nullptr) DeleteDC(dc_);
-    }
-    MessageFontDc(const MessageFontDc&) = delete;
-    MessageFontDc& operator=(const MessageFontDc&) = delete;
 
     // Null when the font could not be had.
-    HDC get() const { return previous_font_ != nullptr ? dc_ : nullptr; }
+    HDC get() const { return font_selected_ ? dc_.get() : nullptr; }
 
 private:
-    HDC dc_;
-    HFONT font_ = nullptr;
-    HGDIOBJ previous_font_ = nullptr;
+    windows::UniqueHdc dc_;
+    windows::UniqueHfont font_;
+    windows::UniqueSelectObject font_selected_;  // last: the old font goes back first
 };
 
 bool EndsWord(wchar_t character) {

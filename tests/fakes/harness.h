@@ -12,7 +12,7 @@
 #include "host/host_link.h"
 #include "tests/fakes/fake_assembly.h"
 #include "tests/fakes/fake_host.h"
-#include "tests/fakes/fake_platform.h"
+#include "tests/fakes/recording_platform.h"
 #include "updater/module1.h"
 
 namespace tolvane::unit {
@@ -33,7 +33,7 @@ struct Harness {
 
     FakeHost host;
     FakeAssembly assembly{host};
-    FakePlatform platform;
+    RecordingPlatform platform;
     const edition::EditionProfile& profile;
     host::HostLink link;
     updater::Module1 module;

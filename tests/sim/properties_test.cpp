@@ -9,7 +9,7 @@
 #include "sim/simulated_array.h"
 #include "tests/sim/expected_interfaces.h"
 #include "tests/sim/sim_rig.h"
-#include "tests/support/answering_platform.h"
+#include "tests/support/same_answer_platform.h"
 #include "updater/module1.h"
 
 namespace tolvane::sim::testing {
@@ -175,7 +175,7 @@ TEST_P(ProgramRunTest, BreaksNoContractAndLeavesNothingHeld) {
         "Held.par": {"kind": 1, "density": 7850},
         "User.par": {"kind": 1, "user_defined": true}
       }})"_json));
-    test_support::AnsweringPlatform platform("0.5");
+    test_support::SameAnswerPlatform platform("0.5");
     updater::Module1(rig.link, platform, edition::EnglishProfile()).Main();
 
     EXPECT_TRUE(rig.host.CallViolations().empty()) << rig.host.CallViolations()[0];

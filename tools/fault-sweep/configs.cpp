@@ -54,10 +54,10 @@ nlohmann::json Config::Scenario(const nlohmann::json& host_faults,
 
 const std::vector<Config>& Configs() {
     static const std::vector<Config> configs = {
-        Positive(English(), "method", "indexed"),
-        Mixed(English(), "property", "collection"),
-        Positive(German(), "property", "indexed"),
-        Mixed(German(), "method", "collection"),
+        Positive(TextsOf(SweepEdition::English), "method", "indexed"),
+        Mixed(TextsOf(SweepEdition::English), "property", "collection"),
+        Positive(TextsOf(SweepEdition::German), "property", "indexed"),
+        Mixed(TextsOf(SweepEdition::German), "method", "collection"),
     };
     return configs;
 }

@@ -1,41 +1,52 @@
 #include "tools/fault-sweep/edition_texts.h"
 
+#include <cstdlib>
+
 namespace tolvane::sweep {
 
-const EditionTexts& English() {
-    static const EditionTexts texts{
-        "english",
-        "en-US",
-        "Tolvane",
-        "Tolvane is complete.",
-        "Please enter a positive numeric Density value.",
-        "Physical properties could not be computed for file ",
-        "Phsical Properties are already updated for file ",
-        "User Defined Phsical Properties are already updated for file ",
-        "Information",
-        true,
+namespace {
+constexpr SweepEdition kSweepEditions[] = {SweepEdition::English, SweepEdition::German};
+}  // namespace
+
+const EditionTexts& TextsOf(SweepEdition edition) {
+    static const EditionTexts english{
+        .edition = "english",
+        .locale = "en-US",
+        .app_title = "Tolvane",
+        .completion = "Tolvane is complete.",
+        .bad_density = "Please enter a positive numeric Density value.",
+        .compute_failed = "Physical properties could not be computed for file ",
+        .computed = "Phsical Properties are already updated for file ",
+        .user_defined = "User Defined Phsical Properties are already updated for file ",
+        .information_caption = "Information",
+        .scales = true,
     };
-    return texts;
+    static const EditionTexts german{
+        .edition = "german",
+        .locale = "de-DE",
+        .app_title = "Tolvane_ohne",
+        .completion = "Tolvane is complete.",
+        .bad_density = "Please enter a positive numeric Density value.",
+        .compute_failed = "Physikalische Eigenschaften konnten nicht berechnet werden: ",
+        .computed = std::nullopt,
+        .user_defined = "Benutzer definierte physikalische Eigenschaften wurden aktualisiert: ",
+        .information_caption = "Information",
+        .scales = false,
+    };
+    switch (edition) {
+        case SweepEdition::English:
+            return english;
+        case SweepEdition::German:
+            return german;
+    }
+    std::abort();  // unreachable: every value of the enum has its case above
 }
 
-const EditionTexts& German() {
-    static const EditionTexts texts{
-        "german",
-        "de-DE",
-        "Tolvane_ohne",
-        "Tolvane is complete.",
-        "Please enter a positive numeric Density value.",
-        "Physikalische Eigenschaften konnten nicht berechnet werden: ",
-        std::nullopt,
-        "Benutzer definierte physikalische Eigenschaften wurden aktualisiert: ",
-        "Information",
-        false,
-    };
-    return texts;
-}
-
-const EditionTexts& TextsOf(const std::string& edition) {
-    return edition == "german" ? German() : English();
+const EditionTexts* TextsNamed(const std::string& edition) {
+    for (const SweepEdition known : kSweepEditions) {
+        if (TextsOf(known).edition == edition) return &TextsOf(known);
+    }
+    return nullptr;
 }
 
 }  // namespace tolvane::sweep

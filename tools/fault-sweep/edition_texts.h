@@ -7,8 +7,11 @@
 
 namespace tolvane::sweep {
 
+// The editions the sweep knows, its own list apart from the program's table of editions.
+enum class SweepEdition { English, German };
+
 struct EditionTexts {
-    std::string edition;  // "english" or "german"
+    std::string edition;  // as the scenario files name it: "english" or "german"
     std::string locale;   // the locale its users have
     std::string app_title;
     std::string completion;
@@ -23,8 +26,8 @@ struct EditionTexts {
     double Sent(double entry) const { return scales ? entry * 27.68 * 1000 : entry; }
 };
 
-const EditionTexts& English();
-const EditionTexts& German();
-const EditionTexts& TextsOf(const std::string& edition);
+const EditionTexts& TextsOf(SweepEdition edition);
+// The texts of the edition a scenario names; none for an edition the sweep does not know.
+const EditionTexts* TextsNamed(const std::string& edition);
 
 }  // namespace tolvane::sweep

@@ -206,8 +206,8 @@ private:
 
     void Notice(const json& notice) {
         const std::string text = notice["text"];
-        const auto& computed = English().computed;
-        if (texts_.edition == "german" && StartsWith(text, *computed)) {
+        const auto& computed = TextsOf(SweepEdition::English).computed;
+        if (!texts_.computed && StartsWith(text, *computed)) {
             Add("the German edition showed a computed-properties notice: " + sim::Quoted(text));
             return;
         }

@@ -55,7 +55,8 @@ std::int64_t CallPool::Calls(runner::PlatformOperation operation) const {
 
 SweepRun Schedule(std::uint64_t seed, const CallPool& pool) {
     Draws draw(seed);
-    const EditionTexts& texts = draw.Below(2) ? German() : English();
+    const EditionTexts& texts =
+        TextsOf(draw.Below(2) ? SweepEdition::German : SweepEdition::English);
     Config config{&texts,
                   draw.Below(2) ? "property" : "method",
                   draw.Below(2) ? "collection" : "indexed",

@@ -25,8 +25,13 @@ Played Play(const SweepRun& run) {
         };
         hooks.record_calls = true;
         played.result = tools::RunScenario(scenario, {no_typing, false}, discarded, hooks);
-        played.broken = BrokenPromises(
-            played.result, TextsOf(edition::EntryOf(scenario.edition).name), scenario.locale);
+        const std::string edition = edition::EntryOf(scenario.edition).name;
+        const EditionTexts* const texts = TextsNamed(edition);
+        if (texts == nullptr) {
+            played.broken.push_back("the sweep has no texts of the edition " + edition);
+        } else {
+            played.broken = BrokenPromises(played.result, *texts, scenario.locale);
+        }
     } catch (const tools::CallBudget::Spent&) {
         played.broken.push_back("the run did not end within " + std::to_string(kCallBudget) +
                                 " host calls");

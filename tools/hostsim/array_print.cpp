@@ -72,4 +72,26 @@ std::optional<ArrayPrint> PrintOf(const SAFEARRAY* array) {
                           });
 }
 
+nlohmann::json PrintJson(const ArrayPrint& print) {
+    nlohmann::json bounds = nlohmann::json::array();
+    for (const SAFEARRAYBOUND& bound : print.bounds) {
+        bounds.push_back({bound.cElements, bound.lLbound});
+    }
+    return {{"dimensions", print.dimensions},     {"kind", print.kind}, {"type", print.type},
+            {"element_size", print.element_size}, {"bounds", bounds},   {"data", print.data}};
+}
+
+ArrayPrint PrintFromJson(const nlohmann::json& json) {
+    ArrayPrint print;
+    print.dimensions = json.at("dimensions").get<USHORT>();
+    print.kind = json.at("kind").get<USHORT>();
+    print.type = json.at("type").get<VARTYPE>();
+    print.element_size = json.at("element_size").get<ULONG>();
+    for (const nlohmann::json& bound : json.at("bounds")) {
+        print.bounds.push_back({bound.at(0).get<ULONG>(), bound.at(1).get<LONG>()});
+    }
+    print.data = json.at("data").get<std::vector<BYTE>>();
+    return print;
+}
+
 }  // namespace tolvane::hostsim

@@ -11,6 +11,8 @@
 #include <optional>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 namespace tolvane::hostsim {
 
 struct ArrayPrint {
@@ -34,5 +36,9 @@ std::optional<ArrayPrint> ReadArrayPrint(std::uintptr_t array, const MemoryReade
 
 // The print of an array of this process.
 std::optional<ArrayPrint> PrintOf(const SAFEARRAY* array);
+
+// A print as the host's own process sends it to hostsim's over their channel, and back.
+nlohmann::json PrintJson(const ArrayPrint& print);
+ArrayPrint PrintFromJson(const nlohmann::json& json);
 
 }  // namespace tolvane::hostsim

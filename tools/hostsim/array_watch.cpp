@@ -4,7 +4,6 @@
 #include "tools/hostsim/array_watch.h"
 
 #include <new>
-#include <vector>
 
 #include "tools/hostsim/program_image.h"
 #include "tools/hostsim/step_failure.h"
@@ -15,8 +14,6 @@ namespace {
 
 constexpr BYTE kBreakpointInstruction = 0xCC;
 constexpr DWORD kTrapFlag = 0x100;
-// Larger arrays than any the host hands out are not read.
-constexpr ULONG kLargestArray = 1 << 16;
 
 // The registers in the order of their number in a push's opcode; REX.B adds 8.
 constexpr DWORD64 CONTEXT::*kRegisters[] = {
@@ -90,17 +87,20 @@ void ArrayWatch::Run() {
 
 DWORD ArrayWatch::OnEvent(const DEBUG_EVENT& event) {
     switch (event.dwDebugEventCode) {
-        case CREATE_PROCESS_DEBUG_EVENT:
+        case CREATE_PROCESS_DEBUG_EVENT: {
+            // The image's file is the debugger's to close, as is a library's below.
+            const windows::UniqueHandle image_file(event.u.CreateProcessInfo.hFile);
             debuggee_ = event.u.CreateProcessInfo.hProcess;
             threads_[event.dwThreadId] = event.u.CreateProcessInfo.hThread;
-            if (event.u.CreateProcessInfo.hFile) CloseHandle(event.u.CreateProcessInfo.hFile);
             return DBG_CONTINUE;
-        case LOAD_DLL_DEBUG_EVENT:
+        }
+        case LOAD_DLL_DEBUG_EVENT: {
+            const windows::UniqueHandle image_file(event.u.LoadDll.hFile);
             if (breakpoint_ == 0) {
                 OnLibrary(reinterpret_cast<std::uintptr_t>(event.u.LoadDll.lpBaseOfDll));
             }
-            if (event.u.LoadDll.hFile) CloseHandle(event.u.LoadDll.hFile);
             return DBG_CONTINUE;
+        }
         case CREATE_THREAD_DEBUG_EVENT:
             threads_[event.dwThreadId] = event.u.CreateThread.hThread;
             return DBG_CONTINUE;
@@ -198,30 +198,19 @@ bool ArrayWatch::PushAsEntry(CONTEXT& context) {
     return true;
 }
 
-// An array of a raw answer is known by its print, an array of doubles by its elements; any
-// other array is none of the host's.
+// A held array is known by its print; any other array is none of the host's. A locked one
+// outlives the call, which fails.
 void ArrayWatch::CheckOff(std::uintptr_t array) {
     SAFEARRAY descriptor{};
-    if (array == 0 || !ReadFrom(debuggee_, array, descriptor)) return;
-    if (CheckOffRaw(array)) return;
-    const ULONG count = descriptor.rgsabound[0].cElements;
-    if (descriptor.cDims != 1 || descriptor.cbElements != sizeof(double) ||
-        descriptor.cLocks != 0 || count > kLargestArray) {
+    if (array == 0 || !record_.HoldsArrays() || !ReadFrom(debuggee_, array, descriptor) ||
+        descriptor.cLocks != 0) {
         return;
     }
-    std::vector<double> elements(count);
-    const auto data = reinterpret_cast<std::uintptr_t>(descriptor.pvData);
-    if (count > 0 && !ReadFrom(debuggee_, data, elements.data(), count * sizeof(double))) return;
-    record_.ArrayDestroyed(elements);
-}
-
-bool ArrayWatch::CheckOffRaw(std::uintptr_t array) {
-    if (!record_.HoldsRawArrays()) return false;
     const auto print =
         ReadArrayPrint(array, [this](std::uintptr_t at, void* into, std::size_t size) {
             return ReadFrom(debuggee_, at, into, size);
         });
-    return print && record_.RawArrayDestroyed(*print);
+    if (print) record_.ArrayDestroyed(*print);
 }
 
 bool ArrayWatch::Patch(BYTE instruction) {

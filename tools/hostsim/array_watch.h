@@ -12,7 +12,7 @@
 #include <unordered_map>
 
 #include "tools/hostsim/run_record.h"
-#include "tools/hostsim/win32_owners.h"
+#include "windows/unique_owners.h"
 
 namespace tolvane::hostsim {
 
@@ -39,7 +39,6 @@ private:
     DWORD OnDestroy(DWORD thread_id);
     bool PushAsEntry(CONTEXT& context);
     void CheckOff(std::uintptr_t array);
-    bool CheckOffRaw(std::uintptr_t array);
     bool Patch(BYTE instruction);
 
     // The register the entry's first instruction pushes, and that instruction's length.
@@ -61,8 +60,8 @@ private:
     std::unordered_map<DWORD, HANDLE> threads_;
     DWORD stepping_thread_ = 0;  // steps over the entry while the breakpoint is out
     bool system_breakpoint_seen_ = false;
-    UniqueHandle started_event_;
-    UniqueHandle thread_;
+    windows::UniqueHandle started_event_;
+    windows::UniqueHandle thread_;
 };
 
 }  // namespace tolvane::hostsim

@@ -7,11 +7,11 @@
 #include <string>
 
 #include "host/automation/value.h"
+#include "host/com/resource_owners.h"
 #include "host/com/variant_value.h"
 #include "tools/hostsim/host_interfaces.h"
 #include "tools/hostsim/raw_reply.h"
 #include "tools/hostsim/received_arguments.h"
-#include "tools/hostsim/win32_owners.h"
 #include "windows/wide_text.h"
 
 namespace tolvane::hostsim {
@@ -48,8 +48,8 @@ HRESULT ReportFailure(const Failure& failure, EXCEPINFO* exception) {
     if (exception != nullptr) {
         *exception = EXCEPINFO{};
         exception->scode = failure.number;
-        UniqueBstr source(SysAllocString(kFailureSource));
-        UniqueBstr description(SysAllocString(windows::Widen(failure.description).c_str()));
+        com::UniqueBstr source(SysAllocString(kFailureSource));
+        com::UniqueBstr description(SysAllocString(windows::Widen(failure.description).c_str()));
         if (!source || !description) return E_OUTOFMEMORY;
         exception->bstrSource = source.release();
         exception->bstrDescription = description.release();
@@ -198,13 +198,11 @@ HRESULT DispatchObject::Call(DISPID member, WORD flags, DISPPARAMS& parameters, 
         return DISP_E_TYPEMISMATCH;
     }
     const sim::RawAnswer* raw = nullptr;
-    auto outcome = [&] {
-        // The host records its computations in the transcript that the dialog driver writes.
-        const ExclusiveScope guard(record_.lock);
+    auto outcome = record_.HostCall([&] {
         auto performed = object_->Invoke(member, *kind, arguments.Values());
         if (record_.raw_answer) raw = record_.raw_answer();
         return performed;
-    }();
+    });
     const HRESULT handed_back = arguments.HandBack(record_);
     if (raw != nullptr) return ReplyRaw(*raw, parameters, result, exception, record_);
     if (!outcome) {

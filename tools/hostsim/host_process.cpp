@@ -2,6 +2,7 @@
 // run's record and acknowledges each, so that the host answers its call only after that.
 #include "tools/hostsim/host_process.h"
 
+#include "tools/hostsim/array_print.h"
 #include "tools/hostsim/host_channel.h"
 #include "tools/hostsim/step_failure.h"
 
@@ -33,12 +34,12 @@ std::optional<std::string> HostProcess::Start(std::wstring command_line) {
     if (!CreatePipe(&host_reads, &ours, &inherited, 0)) {
         return StepFailedWithLastError("Making the pipe to the host");
     }
-    UniqueHandle host_input(host_reads);
+    windows::UniqueHandle host_input(host_reads);
     to_host_.reset(ours);
     if (!CreatePipe(&ours, &host_writes, &inherited, 0)) {
         return StepFailedWithLastError("Making the pipe from the host");
     }
-    UniqueHandle host_output(host_writes);
+    windows::UniqueHandle host_output(host_writes);
     from_host_.reset(ours);
     SetHandleInformation(to_host_.get(), HANDLE_FLAG_INHERIT, 0);
     SetHandleInformation(from_host_.get(), HANDLE_FLAG_INHERIT, 0);
@@ -55,7 +56,7 @@ std::optional<std::string> HostProcess::Start(std::wstring command_line) {
                         nullptr, &startup, &started)) {
         return StepFailedWithLastError("Starting the host's process");
     }
-    UniqueHandle thread(started.hThread);
+    windows::UniqueHandle thread(started.hThread);
     process_.reset(started.hProcess);
 
     ready_.reset(CreateEventW(nullptr, TRUE, FALSE, nullptr));
@@ -105,14 +106,11 @@ void HostProcess::Read() {
     while (auto message = reader.Next()) {
         if (message->contains("compute")) {
             const auto& compute = message->at("compute");
-            {
-                const ExclusiveScope guard(record_.lock);
-                record_.transcript.Compute(compute.at("document").get<std::string>(),
-                                           compute.at("density").get<double>());
-            }
+            record_.Compute(compute.at("document").get<std::string>(),
+                            compute.at("density").get<double>());
             WriteMessage(to_host_.get(), ack);
         } else if (message->contains("array")) {
-            record_.ArrayHanded(message->at("array").get<std::vector<double>>());
+            record_.ArrayHanded(PrintFromJson(message->at("array")));
             WriteMessage(to_host_.get(), ack);
         } else if (message->contains("progress")) {
             record_.progress.Moved();

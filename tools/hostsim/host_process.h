@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "tools/hostsim/run_record.h"
-#include "tools/hostsim/win32_owners.h"
+#include "windows/unique_owners.h"
 
 namespace tolvane::hostsim {
 
@@ -45,15 +45,15 @@ private:
     void Read();
 
     RunRecord& record_;
-    UniqueHandle process_;
-    UniqueHandle to_host_;
-    UniqueHandle from_host_;
-    UniqueHandle ready_;
-    UniqueHandle ended_;
+    windows::UniqueHandle process_;
+    windows::UniqueHandle to_host_;
+    windows::UniqueHandle from_host_;
+    windows::UniqueHandle ready_;
+    windows::UniqueHandle ended_;
     std::optional<std::string> start_failure_;  // set before `ready_` is signalled
     HostAccount account_;                       // set before `ended_` is signalled
     std::atomic<bool> died_{false};
-    UniqueHandle reader_;  // last: reads once everything above is in place
+    windows::UniqueHandle reader_;  // last: reads once everything above is in place
 };
 
 }  // namespace tolvane::hostsim

@@ -3,7 +3,7 @@
 
 #include "sim/host_declarations.h"
 #include "tools/hostsim/step_failure.h"
-#include "tools/hostsim/win32_owners.h"
+#include "windows/unique_owners.h"
 #include "windows/wide_text.h"
 
 namespace tolvane::hostsim {
@@ -26,7 +26,7 @@ std::wstring ClsidKey() { return L"CLSID\\" + ClsidText(); }
 
 std::optional<std::string> WriteDefaultValue(const std::wstring& key_path,
                                              const std::wstring& value) {
-    UniqueKey key;
+    windows::UniqueHkey key;
     LSTATUS status = RegCreateKeyExW(HKEY_CLASSES_ROOT, key_path.c_str(), 0, nullptr, 0, KEY_WRITE,
                                      nullptr, key.put(), nullptr);
     if (status == ERROR_SUCCESS) {

@@ -15,7 +15,7 @@
 #include "tools/hostsim/program_process.h"
 #include "tools/hostsim/served_host.h"
 #include "tools/hostsim/step_failure.h"
-#include "tools/hostsim/win32_owners.h"
+#include "windows/unique_owners.h"
 
 namespace tolvane::hostsim {
 
@@ -52,9 +52,9 @@ private:
     }
 
     HANDLE from_parent_;
-    UniqueHandle acknowledged_;
-    UniqueHandle stopped_;
-    UniqueHandle reader_;
+    windows::UniqueHandle acknowledged_;
+    windows::UniqueHandle stopped_;
+    windows::UniqueHandle reader_;
 };
 
 }  // namespace
@@ -71,15 +71,18 @@ int ServeHost(const runner::Scenario& scenario, std::uint64_t dies_at_call) {
         WriteMessage(to_parent, {{"failure", StepFailed("CoInitializeEx", apartment.Status())}});
         return runner::kRunFailed;
     }
-    sim::SimulatedHost host(scenario.host, scenario.path, record.transcript);
+    sim::SimulatedHost host(scenario.host, scenario.path, record.HostTranscript());
     // Every computation and array the call recorded, before its answer leaves.
     std::size_t events_sent = 0;
     std::size_t arrays_sent = 0;
     record.call_answered = [&] {
-        const nlohmann::json& events = record.transcript.Events();
-        for (; events_sent < events.size(); ++events_sent) send(events[events_sent]);
-        for (; arrays_sent < record.arrays_held.size(); ++arrays_sent) {
-            send({{"array", record.arrays_held[arrays_sent]}});
+        for (const nlohmann::json& event : record.Events(events_sent)) {
+            send(event);
+            ++events_sent;
+        }
+        for (const ArrayPrint& print : record.HeldArraysFrom(arrays_sent)) {
+            send({{"array", PrintJson(print)}});
+            ++arrays_sent;
         }
     };
     // The parent's watchdog hears that round trips arrive, now and then: often enough for any
@@ -104,7 +107,8 @@ int ServeHost(const runner::Scenario& scenario, std::uint64_t dies_at_call) {
     ServeMessagesFor(kSettleMs);
     served.End();
     std::vector<std::string> violations = host.CallViolations();
-    violations.insert(violations.end(), record.violations.begin(), record.violations.end());
+    const std::vector<std::string> recorded = record.Violations();
+    violations.insert(violations.end(), recorded.begin(), recorded.end());
     WriteMessage(to_parent,
                  {{"ended", {{"held", host.HeldReferences()}, {"violations", violations}}}});
     return runner::kPassed;

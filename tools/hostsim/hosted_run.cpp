@@ -40,7 +40,7 @@ private:
 
 std::optional<std::string> ProgramEnded(ProgramProcess& program, const RunSettings& settings,
                                         RunRecord& record) {
-    DialogDriver driver(program.Id(), settings.driver, record);
+    ProgramDialogDriver driver(program.Id(), settings.driver, record);
     const ProgramWait waited = program.WaitServing(settings.limits, record.progress);
     driver.Stop();
     if (waited == ProgramWait::StoodStill) {

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "sim/simulated_host.h"
-#include "tools/hostsim/dialog_driver.h"
 #include "tools/hostsim/incoming_calls.h"
+#include "tools/hostsim/program_dialog_driver.h"
 #include "tools/hostsim/program_process.h"
 #include "tools/hostsim/run_record.h"
 

@@ -90,7 +90,7 @@ int Run(const runner::RunnerOptions& options, const runner::Scenario& scenario) 
                 .declarations);
         outcome = hostsim::RunWithDyingHost(declarations, record, settings, death);
     } else {
-        sim::SimulatedHost host(scenario.host, scenario.path, record.transcript,
+        sim::SimulatedHost host(scenario.host, scenario.path, record.HostTranscript(),
                                 sim::RawAnswers::Served);
         outcome = hostsim::RunHosted(host, record, settings);
     }
@@ -99,13 +99,14 @@ int Run(const runner::RunnerOptions& options, const runner::Scenario& scenario) 
         std::cerr << kName << ": " << scenario.path << ": " << *outcome.failure << '\n';
         return runner::kRunFailed;
     }
-    const nlohmann::json& events = record.transcript.Events();
+    const nlohmann::json events = record.Events();
     if (options.transcript_path) runner::WriteTranscript(*options.transcript_path, events);
     if (round_trips_path) {
         runner::WriteTranscript(*round_trips_path, outcome.round_trips.Json());
     }
     std::vector<std::string> violations = outcome.host_violations;
-    violations.insert(violations.end(), record.violations.begin(), record.violations.end());
+    const std::vector<std::string> recorded = record.Violations();
+    violations.insert(violations.end(), recorded.begin(), recorded.end());
     return runner::Verdict(kName, scenario, events, outcome.held_references, violations,
                            options.check, std::cerr);
 }

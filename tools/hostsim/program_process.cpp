@@ -37,7 +37,7 @@ bool WaitUntil(HANDLE handle, TimeLeft time_left) {
 std::optional<std::string> ProgramProcess::Start(const std::wstring& program) {
     PROCESS_INFORMATION started{};
     if (auto failure = watch_.Start(program, started)) return failure;
-    UniqueHandle thread(started.hThread);
+    windows::UniqueHandle thread(started.hThread);
     process_.reset(started.hProcess);
     id_ = started.dwProcessId;
     return std::nullopt;

@@ -11,7 +11,7 @@
 #include "tools/hostsim/array_watch.h"
 #include "tools/hostsim/progress_clock.h"
 #include "tools/hostsim/run_record.h"
-#include "tools/hostsim/win32_owners.h"
+#include "windows/unique_owners.h"
 
 namespace tolvane::hostsim {
 
@@ -40,7 +40,7 @@ public:
     std::optional<std::string> WatchFailure() { return watch_.Ended(); }
 
 private:
-    UniqueHandle process_;
+    windows::UniqueHandle process_;
     DWORD id_ = 0;
     ArrayWatch watch_;  // last: ends the program, if still running, before the handle closes
 };

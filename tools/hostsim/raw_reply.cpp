@@ -83,7 +83,7 @@ HRESULT ReplyRaw(const sim::RawAnswer& answer, DISPPARAMS& parameters, VARIANT* 
         status = PlaceRawValue(answer.result, *result, arrays);
     }
     // The arguments travel back whatever the call answers.
-    for (ArrayPrint& print : arrays) record.RawArrayHanded(std::move(print));
+    for (ArrayPrint& print : arrays) record.ArrayHanded(std::move(print));
     return status;
 }
 

@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 
+#include "host/com/resource_owners.h"
 #include "host/com/variant_value.h"
 #include "sim/simulated_array.h"
-#include "tools/hostsim/win32_owners.h"
+#include "tools/hostsim/array_print.h"
 
 namespace tolvane::hostsim {
 
@@ -23,12 +25,13 @@ std::vector<double> ElementsOf(const automation::HostArray& placed) {
 }
 
 // A SAFEARRAY of doubles holding the elements.
-UniqueSafeArray ArrayOf(const std::vector<double>& elements) {
-    UniqueSafeArray array(SafeArrayCreateVector(VT_R8, 0, static_cast<ULONG>(elements.size())));
+com::UniqueSafeArray ArrayOf(const std::vector<double>& elements) {
+    com::UniqueSafeArray array(
+        SafeArrayCreateVector(VT_R8, 0, static_cast<ULONG>(elements.size())));
     if (!array || elements.empty()) return array;
     double* data = nullptr;
     if (FAILED(SafeArrayAccessData(array.get(), reinterpret_cast<void**>(&data)))) {
-        return UniqueSafeArray();
+        return com::UniqueSafeArray();
     }
     std::copy(elements.begin(), elements.end(), data);
     SafeArrayUnaccessData(array.get());
@@ -86,14 +89,15 @@ HRESULT ReceivedArguments::HandBack(RunRecord& record) {
     for (ArraySlot& slot : arrays_) {
         if (!slot.local) continue;
         std::vector<double> elements = ElementsOf(*slot.local);
-        UniqueSafeArray array = ArrayOf(elements);
+        com::UniqueSafeArray array = ArrayOf(elements);
         slot.local.reset();  // the caller receives a copy of its own
         if (!array) {
             result = E_OUTOFMEMORY;
             continue;
         }
+        std::optional<ArrayPrint> print = PrintOf(array.get());
         *slot.caller = array.release();
-        record.ArrayHanded(std::move(elements));
+        if (print) record.ArrayHanded(std::move(*print));
     }
     return result;
 }

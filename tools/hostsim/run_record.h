@@ -5,10 +5,13 @@
 
 #include <windows.h>
 
-#include <algorithm>
+#include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "sim/raw_answer.h"
 #include "sim/transcript.h"
@@ -30,20 +33,8 @@ private:
     SRWLOCK& lock_;
 };
 
-struct RunRecord {
-    SRWLOCK lock = SRWLOCK_INIT;
-    sim::Transcript transcript;
-    // Calls and dialogs that broke the contract in a way the simulated host cannot see itself,
-    // such as a type code no host value has.
-    std::vector<std::string> violations;
-
-    // The arrays placed in the program's by-reference slots that it has not destroyed yet,
-    // each by its elements: across processes the program holds copies, known by content only.
-    std::vector<std::vector<double>> arrays_held;
-
-    // The arrays of raw answers that the program holds and has not destroyed, by their prints.
-    std::vector<ArrayPrint> raw_arrays_held;
-
+class RunRecord {
+public:
     // Told after each call the host has answered, before the answer leaves: a host served from
     // a process of its own passes on what the call recorded here.
     std::function<void()> call_answered;
@@ -54,40 +45,46 @@ struct RunRecord {
     // Moved by every round trip, dialog and text typed; needs no lock.
     ProgressClock progress;
 
-    void AddViolation(std::string violation) {
-        const ExclusiveScope guard(lock);
-        violations.push_back(std::move(violation));
+    // The transcript for the simulated host's constructor: the host writes its computations
+    // into it, and only within `HostCall`.
+    sim::Transcript& HostTranscript() { return transcript_; }
+    // Runs a call of the simulated host under the lock, since the driver thread writes the
+    // same transcript.
+    template <typename Call>
+    auto HostCall(Call call) {
+        const ExclusiveScope guard(lock_);
+        return call();
     }
-    void ArrayHanded(std::vector<double> elements) {
-        const ExclusiveScope guard(lock);
-        arrays_held.push_back(std::move(elements));
-    }
-    // Checks off one held array with these elements; an array of the program's own has none.
-    void ArrayDestroyed(const std::vector<double>& elements) {
-        const ExclusiveScope guard(lock);
-        const auto held = std::find(arrays_held.begin(), arrays_held.end(), elements);
-        if (held != arrays_held.end()) arrays_held.erase(held);
-    }
-    void RawArrayHanded(ArrayPrint print) {
-        const ExclusiveScope guard(lock);
-        raw_arrays_held.push_back(std::move(print));
-    }
-    // Checks off one held array of a raw answer with this print: false when none has it.
-    bool RawArrayDestroyed(const ArrayPrint& print) {
-        const ExclusiveScope guard(lock);
-        const auto held = std::find(raw_arrays_held.begin(), raw_arrays_held.end(), print);
-        if (held == raw_arrays_held.end()) return false;
-        raw_arrays_held.erase(held);
-        return true;
-    }
-    bool HoldsRawArrays() {
-        const ExclusiveScope guard(lock);
-        return !raw_arrays_held.empty();
-    }
-    std::size_t ArraysHeld() {
-        const ExclusiveScope guard(lock);
-        return arrays_held.size() + raw_arrays_held.size();
-    }
+
+    void Notice(const std::string& kind, const std::string& caption, const std::string& text);
+    void Prompt(const std::string& caption, const std::string& text,
+                const std::optional<std::string>& answer);
+    void Compute(const std::string& document, double density);
+    // The transcript's events from the `first`th on.
+    nlohmann::json Events(std::size_t first = 0);
+
+    // Calls and dialogs that broke the contract in a way the simulated host cannot see itself,
+    // such as a type code no host value has.
+    void AddViolation(std::string violation);
+    std::vector<std::string> Violations();
+
+    // The arrays placed in the program's by-reference slots, those of the host's answers and
+    // those of raw ones alike, are held until the program destroys them. Across processes the
+    // program holds copies, known by their prints only.
+    void ArrayHanded(ArrayPrint print);
+    // Checks off one held array with this print; an array of the program's own has none.
+    void ArrayDestroyed(const ArrayPrint& print);
+    bool HoldsArrays();
+    std::size_t ArraysHeld();
+    // The held arrays from the `first`th on, in the order they were handed: in the host's own
+    // process, where nothing watches the program destroy them, each handed array once.
+    std::vector<ArrayPrint> HeldArraysFrom(std::size_t first);
+
+private:
+    SRWLOCK lock_ = SRWLOCK_INIT;
+    sim::Transcript transcript_;
+    std::vector<std::string> violations_;
+    std::vector<ArrayPrint> arrays_held_;
 };
 
 }  // namespace tolvane::hostsim

@@ -7,16 +7,13 @@
 #include <cstring>
 
 #include "tools/hostsim/step_failure.h"
-#include "tools/hostsim/win32_owners.h"
+#include "windows/unique_owners.h"
 
 namespace tolvane::hostsim {
 
 using Microsoft::WRL::ComPtr;
 
 namespace {
-
-void ReleaseScreenDc(HDC dc) { ReleaseDC(nullptr, dc); }
-using UniqueScreenDc = UniqueAny<HDC, &ReleaseScreenDc>;
 
 // Lets `draw` paint into a blank 32-bit image of the given size and returns what it painted.
 template <typename Draw>
@@ -29,14 +26,17 @@ std::optional<ScreenImage> Drawn(int width, int height, Draw draw) {
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
-    UniqueDc dc(CreateCompatibleDC(nullptr));
+    const windows::UniqueHdc dc(CreateCompatibleDC(nullptr));
     void* bits = nullptr;
-    UniqueBitmap bitmap(CreateDIBSection(dc.get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    const windows::UniqueHgdiobj bitmap(
+        CreateDIBSection(dc.get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
     if (!dc || !bitmap) return std::nullopt;
-    const HGDIOBJ previous = SelectObject(dc.get(), bitmap.get());
-    const bool drawn = draw(dc.get());
-    GdiFlush();
-    SelectObject(dc.get(), previous);
+    bool drawn = false;
+    {
+        const windows::UniqueSelectObject selected = windows::SelectInto(dc.get(), bitmap.get());
+        drawn = draw(dc.get());
+        GdiFlush();
+    }
     if (!drawn) return std::nullopt;
     ScreenImage image{width, height, std::vector<std::uint32_t>(std::size_t(width) * height)};
     std::memcpy(image.pixels.data(), bits, image.pixels.size() * sizeof(std::uint32_t));
@@ -46,7 +46,7 @@ std::optional<ScreenImage> Drawn(int width, int height, Draw draw) {
 }  // namespace
 
 std::optional<ScreenImage> CaptureScreen(const RECT& area) {
-    UniqueScreenDc screen(GetDC(nullptr));
+    const windows::UniqueHdcWindow screen = windows::GetWindowDc(nullptr);
     if (!screen) return std::nullopt;
     const int width = area.right - area.left;
     const int height = area.bottom - area.top;
@@ -59,7 +59,7 @@ std::optional<ScreenImage> RenderIcon(HICON icon, int width, int height, std::ui
     return Drawn(width, height, [&](HDC dc) {
         const COLORREF fill =
             RGB((background >> 16) & 0xFF, (background >> 8) & 0xFF, background & 0xFF);
-        UniqueBitmap brush(CreateSolidBrush(fill));
+        const windows::UniqueHgdiobj brush(CreateSolidBrush(fill));
         const RECT all{0, 0, width, height};
         FillRect(dc, &all, static_cast<HBRUSH>(brush.get()));
         return DrawIconEx(dc, 0, 0, icon, width, height, 0, nullptr, DI_NORMAL) != 0;

@@ -2,13 +2,11 @@
 // with long names, the edition's button labels, and its place among the windows.
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <type_traits>
-
 #include "edition/edition_profile.h"
 #include "platform/win32/input_dialog_ids.h"
 #include "platform/win32/win32_platform.h"
-#include "tests/platform/win32/dialog_driver.h"
+#include "tests/platform/win32/timer_dialog_driver.h"
+#include "windows/unique_owners.h"
 #include "windows/wide_text.h"
 
 namespace tolvane::win32 {
@@ -17,7 +15,7 @@ namespace {
 using edition::EditionProfile;
 using edition::EnglishProfile;
 using edition::GermanProfile;
-using testing::DialogDriver;
+using testing::TimerDialogDriver;
 using testing::WindowText;
 
 constexpr char kCaption[] = "Physikalische Eigenschaften";
@@ -36,7 +34,7 @@ TEST(InputDialog, ShowsCaptionAndPromptWithTheFocusInTheEmptyEntry) {
     Win32Platform platform(GermanProfile());
     std::wstring caption, prompt, entry;
     bool entry_has_focus = false;
-    DialogDriver driver(kWideCaption, IDC_ENTRY, [&](HWND dialog) {
+    TimerDialogDriver driver(kWideCaption, IDC_ENTRY, [&](HWND dialog) {
         caption = WindowText(dialog);
         prompt = WindowText(GetDlgItem(dialog, IDC_PROMPT));
         entry = WindowText(GetDlgItem(dialog, IDC_ENTRY));
@@ -68,7 +66,7 @@ TEST(InputDialog, OkGivesTheEntryAndCancelGivesEmptyText) {
     };
     Win32Platform platform(GermanProfile());
     for (const Case& c : cases) {
-        DialogDriver driver(kWideCaption, IDC_ENTRY, [&c](HWND dialog) {
+        TimerDialogDriver driver(kWideCaption, IDC_ENTRY, [&c](HWND dialog) {
             SetDlgItemTextW(dialog, IDC_ENTRY, L"2,5 ä");
             c.close(dialog);
         });
@@ -92,7 +90,7 @@ TEST(InputDialog, LabelsItsButtonsInTheEditionsLanguage) {
     for (const auto& c : cases) {
         Win32Platform platform(c.profile);
         std::wstring ok, cancel;
-        DialogDriver driver(c.wide_caption, IDC_ENTRY, [&](HWND dialog) {
+        TimerDialogDriver driver(c.wide_caption, IDC_ENTRY, [&](HWND dialog) {
             ok = WindowText(GetDlgItem(dialog, IDOK));
             cancel = WindowText(GetDlgItem(dialog, IDCANCEL));
             Click(dialog, IDCANCEL);
@@ -120,17 +118,15 @@ bool Holds(const RECT& outer, const RECT& inner) {
 // The space the control's text needs in the control's font, wrapped at the control's width
 // as a static control with SS_EDITCONTROL wraps it.
 RECT NeededFor(HWND control) {
-    const std::unique_ptr<std::remove_pointer_t<HDC>, decltype(&DeleteDC)> dc(
-        CreateCompatibleDC(nullptr), &DeleteDC);
+    const windows::UniqueHdc dc(CreateCompatibleDC(nullptr));
     const auto font = reinterpret_cast<HGDIOBJ>(SendMessageW(control, WM_GETFONT, 0, 0));
-    const HGDIOBJ previous = SelectObject(dc.get(), font);
+    const windows::UniqueSelectObject selected = windows::SelectInto(dc.get(), font);
     RECT client{};
     GetClientRect(control, &client);
     RECT needed{0, 0, client.right, 0};
     const std::wstring text = WindowText(control);
     DrawTextW(dc.get(), text.c_str(), -1, &needed,
               DT_CALCRECT | DT_WORDBREAK | DT_EDITCONTROL | DT_NOPREFIX | DT_EXPANDTABS);
-    SelectObject(dc.get(), previous);
     return needed;
 }
 
@@ -168,7 +164,7 @@ TEST(InputDialog, GrowsToShowTheWholePromptOfTheLongestNames) {
         RECT text_area{}, needed{}, client{}, entry{}, ok{}, cancel{}, frame{};
         MONITORINFO monitor{};
         monitor.cbSize = sizeof monitor;
-        DialogDriver driver(c.wide_caption, IDC_ENTRY, [&](HWND dialog) {
+        TimerDialogDriver driver(c.wide_caption, IDC_ENTRY, [&](HWND dialog) {
             const HWND prompt = GetDlgItem(dialog, IDC_PROMPT);
             shown = WindowText(prompt);
             needed = NeededFor(prompt);
@@ -208,7 +204,7 @@ TEST(InputDialog, ComesToTheForegroundWithoutStayingOnTop) {
     Win32Platform platform(EnglishProfile());
     LONG_PTR extended_style = 0;
     bool in_front = false;
-    DialogDriver driver(L"Physical Properties", IDC_ENTRY, [&](HWND dialog) {
+    TimerDialogDriver driver(L"Physical Properties", IDC_ENTRY, [&](HWND dialog) {
         extended_style = GetWindowLongPtrW(dialog, GWL_EXSTYLE);
         in_front = GetForegroundWindow() == dialog;
         Click(dialog, IDCANCEL);

@@ -10,7 +10,7 @@
 #include "edition/edition_profile.h"
 #include "host/automation/host_text.h"
 #include "platform/win32/win32_platform.h"
-#include "tests/platform/win32/dialog_driver.h"
+#include "tests/platform/win32/timer_dialog_driver.h"
 #include "windows/wide_text.h"
 
 namespace tolvane::win32 {
@@ -19,7 +19,7 @@ namespace {
 using automation::ShownHostText;
 using edition::EditionProfile;
 using platform::NoticeKind;
-using testing::DialogDriver;
+using testing::TimerDialogDriver;
 using windows::Widen;
 
 // The static control that holds a message box's text.
@@ -56,7 +56,7 @@ Placement PlacementOf(const EditionProfile& profile, const std::string& text,
                       const std::string& caption) {
     Win32Platform platform(profile);
     Placement placement;
-    DialogDriver driver(Widen(caption), kMessageText, [&](HWND box) {
+    TimerDialogDriver driver(Widen(caption), kMessageText, [&](HWND box) {
         GetWindowRect(box, &placement.box);
         GetWindowRect(GetDlgItem(box, IDOK), &placement.ok);
         MONITORINFO monitor{};

@@ -4,13 +4,13 @@
 
 #include "edition/edition_profile.h"
 #include "platform/win32/win32_platform.h"
-#include "tests/platform/win32/dialog_driver.h"
+#include "tests/platform/win32/timer_dialog_driver.h"
 
 namespace tolvane::win32 {
 namespace {
 
 using platform::NoticeKind;
-using testing::DialogDriver;
+using testing::TimerDialogDriver;
 using testing::WindowText;
 
 // The static control that holds a message box's text.
@@ -35,7 +35,7 @@ TEST(Notice, ShowsTextAndCaptionExactlyInTheForegroundAndClosesWithOk) {
         std::wstring text;
         LONG_PTR extended_style = 0;
         bool in_front = false;
-        DialogDriver driver(c.wide_caption, kMessageText, [&](HWND box) {
+        TimerDialogDriver driver(c.wide_caption, kMessageText, [&](HWND box) {
             text = WindowText(GetDlgItem(box, kMessageText));
             extended_style = GetWindowLongPtrW(box, GWL_EXSTYLE);
             in_front = GetForegroundWindow() == box;

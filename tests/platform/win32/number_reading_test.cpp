@@ -10,13 +10,13 @@
 #include "platform/win32/input_dialog_ids.h"
 #include "platform/win32/win32_platform.h"
 #include "tests/number_entries/number_entries.h"
-#include "tests/platform/win32/dialog_driver.h"
+#include "tests/platform/win32/timer_dialog_driver.h"
 #include "windows/wide_text.h"
 
 namespace tolvane::win32 {
 namespace {
 
-using testing::DialogDriver;
+using testing::TimerDialogDriver;
 
 constexpr char kCaption[] = "Physical Properties";
 constexpr wchar_t kWideCaption[] = L"Physical Properties";
@@ -59,7 +59,7 @@ TEST_F(UserLocale, EveryEntryPutIntoThePromptReadsAsTheTableSays) {
         SCOPED_TRACE(entries::Shown(entry.text));
         // As a paste puts it there, which brings tabs as well.
         const std::wstring entered = windows::Widen(entry.text);
-        DialogDriver driver(kWideCaption, IDC_ENTRY, [&entered](HWND dialog) {
+        TimerDialogDriver driver(kWideCaption, IDC_ENTRY, [&entered](HWND dialog) {
             SendDlgItemMessageW(dialog, IDC_ENTRY, EM_REPLACESEL, FALSE,
                                 reinterpret_cast<LPARAM>(entered.c_str()));
             PostMessageW(GetDlgItem(dialog, IDOK), BM_CLICK, 0, 0);

@@ -45,7 +45,7 @@ constexpr double kSent = 217287.99999999997;
 
 struct Case {
     const char* what;
-    const EditionTexts& texts;
+    SweepEdition edition;
     std::vector<json> events;
     std::vector<sim::Computation> computations;
     std::vector<sim::HostCall> calls;
@@ -55,91 +55,91 @@ struct Case {
 TEST(BrokenPromises, NameWhatARunDidWrong) {
     const Case cases[] = {
         {"a good run",
-         English(),
+         SweepEdition::English,
          {Prompt("7.85"), Compute(kSent), Completion()},
          {Held(1, 0, false, kSent)},
          {},
          {}},
         {"the factors multiplied first",
-         English(),
+         SweepEdition::English,
          {Prompt("7.85"), Compute(217288), Completion()},
          {Held(1, 0, false, 217288)},
          {},
          {"the computation for \"Bolt.par\" received 217288 for the entry \"7.85\", not "
           "217287.99999999997"}},
         {"an infinite density",
-         English(),
+         SweepEdition::English,
          {Prompt("1e306"), Compute(std::numeric_limits<double>::infinity()), Completion()},
          {Held(4, 0, false, std::numeric_limits<double>::infinity())},
          {},
          {"the prompt answered \"1e306\" does not end in the invalid-density notice",
           "the computation for \"Bolt.par\" received inf, not a finite positive density"}},
         {"no completion notice",
-         English(),
+         SweepEdition::English,
          {Prompt(nullptr)},
          {},
          {},
          {"the completion notice came 0 times", "the last event is not the completion notice",
           "the prompt answered null does not end in the invalid-density notice"}},
         {"the completion notice twice, and not last",
-         German(),
+         SweepEdition::German,
          {Completion("Tolvane_ohne"), Completion("Tolvane_ohne"),
           Notice("error", "Tolvane_ohne Error", "Please enter a positive numeric Density value.")},
          {},
          {},
          {"the completion notice came 2 times", "the last event is not the completion notice"}},
         {"a document with user-defined properties computed",
-         English(),
+         SweepEdition::English,
          {Prompt("7.85"), Compute(kSent), Completion()},
          {Held(1, 0, true, kSent)},
          {},
          {"the computation for \"Bolt.par\" is for a document with user-defined properties"}},
         {"the same, its reading taken by a fault",
-         English(),
+         SweepEdition::English,
          {Prompt("7.85"), Compute(kSent), Completion()},
          {Held(1, 0, true, kSent)},
          {Caught(Operation::GetUserPhysicalProperties, 0)},
          {}},
         {"the same, the reading answered after a fault took an earlier one",
-         English(),
+         SweepEdition::English,
          {Prompt("7.85"), Compute(kSent), Completion()},
          {Held(1, 0, true, kSent)},
          {Caught(Operation::GetUserPhysicalProperties, 0),
           Call(Operation::GetUserPhysicalProperties, 0, false)},
          {"the computation for \"Bolt.par\" is for a document with user-defined properties"}},
         {"a document with computed properties whose model a fault kept back",
-         English(),
+         SweepEdition::English,
          {Prompt("7.85"), Compute(kSent), Completion()},
          {Held(1, 7850, false, kSent)},
          {Call(Operation::ReadStoredProperties, 0, false), Caught(Operation::FirstModel, 0)},
          {}},
         {"a model a fault kept back says nothing of the kind",
-         English(),
+         SweepEdition::English,
          {Prompt("7.85"), Compute(kSent), Completion()},
          {Held(5, 0, false, kSent)},
          {Caught(Operation::FirstModel, 0)},
          {"the computation for \"Bolt.par\" is for a document of kind 5, not 1 or 4"}},
         {"a document with computed properties and of kind 5 computed",
-         German(),
+         SweepEdition::German,
          {Prompt("2,7"), Compute(2.7), Completion("Tolvane_ohne")},
          {Held(5, 7850, false, 2.7)},
          {},
          {"the computation for \"Bolt.par\" is for a document of kind 5, not 1 or 4",
           "the computation for \"Bolt.par\" is for a document with computed properties"}},
         {"a computation a fault answered with a value",
-         English(),
+         SweepEdition::English,
          {Prompt("7.85"), Completion()},
          {},
          {Caught(Operation::ComputeProperties, 1)},
          {}},
         {"a computation that never came",
-         English(),
+         SweepEdition::English,
          {Prompt("7.85"), Completion()},
          {},
          {},
          {"the prompt answered \"7.85\" ends neither in a computation nor in its failure"}},
         {"a computed-properties notice in German",
-         German(),
+         SweepEdition::German,
          {Notice("information", "Information",
                  "Phsical Properties are already updated for file Bolt.par"),
           Completion("Tolvane_ohne")},
@@ -153,7 +153,8 @@ TEST(BrokenPromises, NameWhatARunDidWrong) {
         run.events = c.events;
         run.computations = c.computations;
         run.host_calls = c.calls;
-        const auto broken = BrokenPromises(run, c.texts, c.texts.locale);
+        const EditionTexts& texts = TextsOf(c.edition);
+        const auto broken = BrokenPromises(run, texts, texts.locale);
         ASSERT_EQ(broken.size(), c.broken.size()) << ::testing::PrintToString(broken);
         for (std::size_t i = 0; i < broken.size(); ++i) {
             EXPECT_EQ(broken[i].rfind(c.broken[i], 0), 0u) << broken[i];
@@ -166,7 +167,7 @@ TEST(BrokenPromises, NameReferencesLeftHeldAndCallsOutsideAContract) {
     run.events = json::array({Completion()});
     run.held_references = 2;
     run.call_violations = {"the application: No member 99."};
-    EXPECT_EQ(BrokenPromises(run, English(), "en-US"),
+    EXPECT_EQ(BrokenPromises(run, TextsOf(SweepEdition::English), "en-US"),
               (std::vector<std::string>{"2 host reference(s) or array(s) left held",
                                         "call violation: the application: No member 99."}));
 }

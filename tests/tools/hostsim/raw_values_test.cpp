@@ -76,6 +76,7 @@ TEST(RawValues, AreLaidOutAsTheirTypeSays) {
     }
 }
 
+// Also as the host's own process sends them over its channel.
 TEST(ArrayPrints, KnowAnArrayInItsCopyAndNoOther) {
     const std::vector<std::pair<const char*, RawValue>> arrays = {
         {"integers", ArrayValue(VT_ARRAY | VT_I4, {{0, 4}}, {sim::RawNumber(std::int64_t{1})})},
@@ -87,6 +88,7 @@ TEST(ArrayPrints, KnowAnArrayInItsCopyAndNoOther) {
          ArrayValue(VT_ARRAY | VT_I4, {{0, 2}, {0, 2}}, {sim::RawNumber(std::int64_t{1})})},
         {"unsigned", ArrayValue(VT_ARRAY | VT_UI4, {{0, 4}}, {sim::RawNumber(std::int64_t{1})})},
         {"texts", ArrayValue(VT_ARRAY | VT_BSTR, {{0, 4}}, {sim::RawText(std::string("Ecke"))})},
+        {"doubles", ArrayValue(VT_ARRAY | VT_R8, {{0, 3}}, {sim::RawNumber(0.25)})},
     };
     std::vector<ArrayPrint> prints;
     for (const auto& [name, value] : arrays) {
@@ -98,6 +100,7 @@ TEST(ArrayPrints, KnowAnArrayInItsCopyAndNoOther) {
         ASSERT_EQ(SafeArrayCopy(V_ARRAY(&placed), copy.put()), S_OK);
         ASSERT_EQ(made.size(), 1u);
         EXPECT_EQ(PrintOf(copy.get()), made[0]);
+        EXPECT_EQ(PrintFromJson(PrintJson(made[0])), made[0]);
         for (const ArrayPrint& other : prints) EXPECT_FALSE(other == made[0]);
         prints.push_back(made[0]);
     }

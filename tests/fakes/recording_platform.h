@@ -1,5 +1,7 @@
 // A platform for the core's unit tests: records every notice and prompt in order, answers the
-// prompts from a script and has the number format a test gives it, en-US unless told.
+// prompts from a script and has the number format a test gives it, en-US unless told. The
+// benchmarks have a platform of their own that records next to nothing
+// (tests/support/same_answer_platform.h), since records would add to their figures.
 #pragma once
 
 #include <deque>
@@ -11,7 +13,7 @@
 
 namespace tolvane::unit {
 
-class FakePlatform : public platform::Platform {
+class RecordingPlatform : public platform::Platform {
 public:
     // One answer per prompt, in order; an absent answer, or none left, is Cancel.
     std::deque<std::optional<std::string>> answers;

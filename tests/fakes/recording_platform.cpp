@@ -1,5 +1,5 @@
-// The fake platform's notices and prompts.
-#include "tests/fakes/fake_platform.h"
+// The recording platform's notices and prompts.
+#include "tests/fakes/recording_platform.h"
 
 namespace tolvane::unit {
 
@@ -20,16 +20,16 @@ std::string Prompt(const std::string& caption, const std::string& text) {
     return "prompt [" + caption + "] " + text;
 }
 
-automation::Status FakePlatform::ShowNotice(const std::string& text, platform::NoticeKind kind,
-                                            const std::string& caption) {
+automation::Status RecordingPlatform::ShowNotice(const std::string& text, platform::NoticeKind kind,
+                                                 const std::string& caption) {
     events_.push_back(kind == platform::NoticeKind::Error ? ErrorNotice(caption, text)
                                                           : InfoNotice(caption, text));
     if (notices_fail) return kNoticeFailed;
     return {};
 }
 
-automation::Outcome<std::string> FakePlatform::AskText(const std::string& prompt,
-                                                       const std::string& caption) {
+automation::Outcome<std::string> RecordingPlatform::AskText(const std::string& prompt,
+                                                            const std::string& caption) {
     events_.push_back(Prompt(caption, prompt));
     if (answers.empty()) return std::string();
     const std::optional<std::string> answer = answers.front();

@@ -1,27 +1,27 @@
-// The dialog driver of the platform tests.
-#include "tests/platform/win32/dialog_driver.h"
+// The timer dialog driver of the platform tests.
+#include "tests/platform/win32/timer_dialog_driver.h"
 
 namespace tolvane::win32::testing {
 
-DialogDriver* DialogDriver::current_ = nullptr;
+TimerDialogDriver* TimerDialogDriver::current_ = nullptr;
 
-DialogDriver::DialogDriver(std::wstring caption, int ready_control,
-                           std::function<void(HWND)> action)
+TimerDialogDriver::TimerDialogDriver(std::wstring caption, int ready_control,
+                                     std::function<void(HWND)> action)
     : caption_(std::move(caption)), ready_control_(ready_control), action_(std::move(action)) {
     current_ = this;
     timer_ = SetTimer(nullptr, 0, 20, &OnTimer);
 }
 
-DialogDriver::~DialogDriver() {
+TimerDialogDriver::~TimerDialogDriver() {
     KillTimer(nullptr, timer_);
     current_ = nullptr;
 }
 
-void CALLBACK DialogDriver::OnTimer(HWND, UINT, UINT_PTR, DWORD) {
+void CALLBACK TimerDialogDriver::OnTimer(HWND, UINT, UINT_PTR, DWORD) {
     if (current_ != nullptr) current_->Poll();
 }
 
-void DialogDriver::Poll() {
+void TimerDialogDriver::Poll() {
     if (acted_) return;
     const HWND dialog = FindWindowW(L"#32770", caption_.c_str());
     if (dialog == nullptr || GetDlgItem(dialog, ready_control_) == nullptr) return;

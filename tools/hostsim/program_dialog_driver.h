@@ -1,5 +1,5 @@
-// The person in front of the screen: a thread that waits for the program's dialogs, reads
-// each one, answers it as the scenario says and records what it saw.
+// The person in front of the screen: a thread that waits for the dialogs of the program's
+// process, reads each one, answers it as the scenario says and records what it saw.
 #pragma once
 
 #include <windows.h>
@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "tools/hostsim/run_record.h"
-#include "tools/hostsim/win32_owners.h"
+#include "windows/unique_owners.h"
 
 namespace tolvane::hostsim {
 
@@ -25,12 +25,12 @@ struct DriverSettings {
     std::function<void(std::size_t)> prompt_shown;
 };
 
-class DialogDriver {
+class ProgramDialogDriver {
 public:
-    DialogDriver(DWORD program_process, DriverSettings settings, RunRecord& record);
-    ~DialogDriver();  // stops the thread
-    DialogDriver(const DialogDriver&) = delete;
-    DialogDriver& operator=(const DialogDriver&) = delete;
+    ProgramDialogDriver(DWORD program_process, DriverSettings settings, RunRecord& record);
+    ~ProgramDialogDriver();  // stops the thread
+    ProgramDialogDriver(const ProgramDialogDriver&) = delete;
+    ProgramDialogDriver& operator=(const ProgramDialogDriver&) = delete;
 
     void Stop();
 
@@ -51,7 +51,7 @@ private:
     std::size_t prompts_shown_ = 0;
     std::size_t pictures_saved_ = 0;
     std::atomic<bool> stopping_{false};
-    UniqueHandle thread_;  // last: starts once everything above is in place
+    windows::UniqueHandle thread_;  // last: starts once everything above is in place
 };
 
 }  // namespace tolvane::hostsim

@@ -1,6 +1,6 @@
 // Finds the program's dialogs among the top-level windows, waits until each is complete, reads
 // its texts and icon, answers it with BM_CLICK and waits until it has gone.
-#include "tools/hostsim/dialog_driver.h"
+#include "tools/hostsim/program_dialog_driver.h"
 
 #include <cstdio>
 #include <cwchar>
@@ -114,26 +114,27 @@ std::optional<std::string> ReadIconKind(HWND notice) {
 
 }  // namespace
 
-DialogDriver::DialogDriver(DWORD program_process, DriverSettings settings, RunRecord& record)
+ProgramDialogDriver::ProgramDialogDriver(DWORD program_process, DriverSettings settings,
+                                         RunRecord& record)
     : program_process_(program_process),
       settings_(std::move(settings)),
       record_(record),
-      thread_(CreateThread(nullptr, 0, &DialogDriver::ThreadStart, this, 0, nullptr)) {}
+      thread_(CreateThread(nullptr, 0, &ProgramDialogDriver::ThreadStart, this, 0, nullptr)) {}
 
-DialogDriver::~DialogDriver() { Stop(); }
+ProgramDialogDriver::~ProgramDialogDriver() { Stop(); }
 
-DWORD WINAPI DialogDriver::ThreadStart(void* driver) {
-    static_cast<DialogDriver*>(driver)->Run();
+DWORD WINAPI ProgramDialogDriver::ThreadStart(void* driver) {
+    static_cast<ProgramDialogDriver*>(driver)->Run();
     return 0;
 }
 
-void DialogDriver::Stop() {
+void ProgramDialogDriver::Stop() {
     stopping_ = true;
     if (thread_) WaitForSingleObject(thread_.get(), INFINITE);
     thread_.reset();
 }
 
-void DialogDriver::Run() {
+void ProgramDialogDriver::Run() {
     // The PNG encoder needs the thread in the multithreaded apartment.
     std::optional<com::ApartmentGuard> apartment;
     if (settings_.picture_directory) apartment.emplace(com::Apartment::MultiThreaded);
@@ -147,7 +148,7 @@ void DialogDriver::Run() {
 }
 
 // The next complete dialog of the program; null once the driver is stopped.
-HWND DialogDriver::WaitForDialog() {
+HWND ProgramDialogDriver::WaitForDialog() {
     HWND incomplete = nullptr;
     ULONGLONG incomplete_since = 0;
     while (!stopping_) {
@@ -168,7 +169,7 @@ HWND DialogDriver::WaitForDialog() {
     return nullptr;
 }
 
-void DialogDriver::Answer(HWND dialog) {
+void ProgramDialogDriver::Answer(HWND dialog) {
     if (KindOf(dialog) == DialogKind::Prompt) {
         AnswerPrompt(dialog);
     } else {
@@ -176,7 +177,7 @@ void DialogDriver::Answer(HWND dialog) {
     }
 }
 
-void DialogDriver::AnswerNotice(HWND dialog) {
+void ProgramDialogDriver::AnswerNotice(HWND dialog) {
     const std::string caption = TextOf(dialog);
     const std::string text = TextOf(GetDlgItem(dialog, kMessageTextId));
     const std::optional<std::string> kind = ReadIconKind(dialog);
@@ -187,15 +188,12 @@ void DialogDriver::AnswerNotice(HWND dialog) {
             text);
     }
     SavePicture(dialog, kind ? kind->c_str() : "notice");
-    {
-        const ExclusiveScope guard(record_.lock);
-        record_.transcript.Notice(kind.value_or("unknown"), caption, text);
-    }
+    record_.Notice(kind.value_or("unknown"), caption, text);
     HWND ok = GetDlgItem(dialog, IDOK);
     Click(ok ? ok : GetDlgItem(dialog, IDCANCEL));
 }
 
-void DialogDriver::AnswerPrompt(HWND dialog) {
+void ProgramDialogDriver::AnswerPrompt(HWND dialog) {
     const std::string caption = TextOf(dialog);
     const std::string prompt = TextOf(GetDlgItem(dialog, IDC_PROMPT));
     ++prompts_shown_;
@@ -208,14 +206,11 @@ void DialogDriver::AnswerPrompt(HWND dialog) {
         record_.progress.Moved();
     }
     SavePicture(dialog, "prompt");
-    {
-        const ExclusiveScope guard(record_.lock);
-        record_.transcript.Prompt(caption, prompt, answer);
-    }
+    record_.Prompt(caption, prompt, answer);
     Click(GetDlgItem(dialog, answer ? IDOK : IDCANCEL));
 }
 
-void DialogDriver::SavePicture(HWND dialog, const char* what) {
+void ProgramDialogDriver::SavePicture(HWND dialog, const char* what) {
     if (!settings_.picture_directory) return;
     RedrawWindow(dialog, nullptr, nullptr,
                  RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW | RDW_ALLCHILDREN);
@@ -231,7 +226,7 @@ void DialogDriver::SavePicture(HWND dialog, const char* what) {
     if (failure) record_.AddViolation("picture " + std::string(name) + ": " + *failure);
 }
 
-void DialogDriver::WaitUntilClosed(HWND dialog) {
+void ProgramDialogDriver::WaitUntilClosed(HWND dialog) {
     const ULONGLONG deadline = GetTickCount64() + kCloseLimitMs;
     while (IsWindow(dialog) && IsWindowVisible(dialog)) {
         if (GetTickCount64() >= deadline) {

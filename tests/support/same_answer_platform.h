@@ -1,5 +1,7 @@
 // A platform that answers every prompt with the same entry, as a user who always types it
-// would, closes every notice at once keeping its text, and has the en-US number format.
+// would, closes every notice at once keeping its text, and has the en-US number format. The
+// benchmarks run with it: unlike the unit tests' RecordingPlatform it keeps no record of each
+// event, which would add to their heap and instruction figures.
 #pragma once
 
 #include <cstddef>
@@ -11,9 +13,9 @@
 
 namespace tolvane::test_support {
 
-class AnsweringPlatform final : public platform::Platform {
+class SameAnswerPlatform final : public platform::Platform {
 public:
-    explicit AnsweringPlatform(std::string entry = {}) : entry_(std::move(entry)) {}
+    explicit SameAnswerPlatform(std::string entry = {}) : entry_(std::move(entry)) {}
 
     automation::Status ShowNotice(const std::string& text, platform::NoticeKind,
                                   const std::string&) override {
