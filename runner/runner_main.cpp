@@ -14,6 +14,7 @@ using sim::ScenarioError;
 Scenario ScenarioToRun(const RunnerOptions& options) {
     Scenario scenario = LoadScenario(options.scenario_path);
     if (options.edition) scenario.edition = *options.edition;
+    if (options.locale) scenario.locale = *options.locale;
     if (!options.declarations.empty()) {
         nlohmann::json& declarations = scenario.host["declarations"];
         if (declarations.is_null()) declarations = nlohmann::json::object();

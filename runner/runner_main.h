@@ -25,7 +25,8 @@ struct Runner {
 // command line or the scenario cannot be used.
 int RunnerMain(const Runner& runner, const std::vector<std::string>& arguments);
 
-// The scenario file with the command line's edition and declarations in place of its own.
+// The scenario file with the command line's edition, locale and declarations in place of its
+// own.
 // Throws ScenarioError, also for --check on a scenario that has no expectations to check.
 Scenario ScenarioToRun(const RunnerOptions& options);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "runner/locales.h"
 #include "sim/declaration_choices.h"
 
 namespace tolvane::runner {
@@ -24,6 +25,7 @@ constexpr char kDeclarationsOption[] = "--declarations";
 // The shared options' values as given, read once all options are.
 struct GivenTexts {
     std::optional<std::string> edition;
+    std::optional<std::string> locale;
     std::optional<std::string> declarations;
 };
 
@@ -31,6 +33,7 @@ struct GivenTexts {
 std::string* ValueSlot(RunnerOptions& options, const std::vector<ValueOption>& own_options,
                        GivenTexts& given, const std::string& argument) {
     if (argument == "--edition") return &given.edition.emplace();
+    if (argument == "--locale") return &given.locale.emplace();
     if (argument == kDeclarationsOption) return &given.declarations.emplace();
     if (argument == "--transcript") return &options.transcript_path.emplace();
     if (FindOwnOption(own_options, argument)) return &options.own_values[argument];
@@ -58,13 +61,13 @@ std::vector<std::pair<std::string, std::string>> DeclarationsIn(const std::strin
     return declarations;
 }
 
-edition::Edition EditionIn(const std::string& name) {
-    if (const auto found = edition::FindEdition(name)) return *found;
+// The option's value when it is one of the choices.
+std::string OneOf(const char* option, const std::vector<std::string>& choices,
+                  const std::string& given) {
+    if (std::find(choices.begin(), choices.end(), given) != choices.end()) return given;
     std::string listed;
-    for (const std::string& choice : edition::EditionNames()) {
-        listed += (listed.empty() ? "" : " or ") + choice;
-    }
-    throw UsageError("--edition must be " + listed + ", not \"" + name + "\"");
+    for (const std::string& choice : choices) listed += (listed.empty() ? "" : " or ") + choice;
+    throw UsageError(std::string(option) + " must be " + listed + ", not \"" + given + "\"");
 }
 
 void CheckValues(const RunnerOptions& options, const std::vector<ValueOption>& own_options,
@@ -108,7 +111,11 @@ RunnerOptions ParseRunnerOptions(const std::vector<std::string>& arguments,
         }
     }
     if (given.declarations) options.declarations = DeclarationsIn(*given.declarations);
-    if (given.edition) options.edition = EditionIn(*given.edition);
+    if (given.edition) {
+        options.edition =
+            edition::FindEdition(OneOf("--edition", edition::EditionNames(), *given.edition));
+    }
+    if (given.locale) options.locale = OneOf("--locale", LocaleNames(), *given.locale);
     CheckValues(options, own_options, has_scenario);
     return options;
 }

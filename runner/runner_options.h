@@ -1,5 +1,6 @@
-// The command line the scenario runners share: one scenario, --edition, --declarations,
-// --transcript, --check and --help, plus the value options a runner adds of its own.
+// The command line the scenario runners share: one scenario, --edition, --locale,
+// --declarations, --transcript, --check and --help, plus the value options a runner adds of its
+// own.
 #pragma once
 
 #include <map>
@@ -28,6 +29,7 @@ struct ValueOption {
 
 struct RunnerOptions {
     std::optional<edition::Edition> edition;  // overrides the scenario's edition
+    std::optional<std::string> locale;        // overrides the scenario's locale
     // "--declarations Item=property,Models=collection": each overrides that field of the
     // scenario's host "declarations", in the order given.
     std::vector<std::pair<std::string, std::string>> declarations;

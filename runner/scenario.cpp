@@ -5,6 +5,7 @@
 #include <fstream>
 #include <initializer_list>
 
+#include "runner/locales.h"
 #include "runner/scenario_json.h"
 #include "sim/host_model.h"
 
@@ -152,7 +153,7 @@ Scenario ReadScenario(std::istream& input, const std::string& path) {
     const std::string edition_name = reader.Choice(file, "edition", edition::EditionNames(),
                                                    edition::EntryOf(scenario.edition).name);
     scenario.edition = *edition::FindEdition(edition_name);  // Choice gave one of the names
-    scenario.locale = reader.Choice(file, "locale", {"en-US", "de-DE"}, scenario.locale);
+    scenario.locale = reader.Choice(file, "locale", LocaleNames(), scenario.locale);
     if (!file.contains("host") || !file.at("host").is_object()) {
         reader.Fail("\"host\" must be an object");
     }

@@ -17,7 +17,7 @@ namespace tolvane::runner {
 struct Scenario {
     std::string path;
     edition::Edition edition = edition::Edition::English;
-    std::string locale = "en-US";                     // "en-US" or "de-DE"
+    std::string locale = "en-US";                     // a name of the table of locales
     nlohmann::json host;                              // the "host" object, checked by SimulatedHost
     std::vector<std::optional<std::string>> answers;  // nothing: Cancel
     std::vector<PlatformFault> platform_faults;       // the "platform" object's faults

@@ -13,6 +13,16 @@ namespace {
 
 constexpr std::string_view kNoBreakSpace = "\xC2\xA0";
 constexpr std::string_view kNarrowNoBreakSpace = "\xE2\x80\xAF";
+constexpr std::string_view kRightSingleQuotationMark = "\xE2\x80\x99";
+
+// What people type where their format groups by a character their keyboard lacks: an ordinary
+// space for a no-break one, the apostrophe of Swiss keyboards for the right single quotation
+// mark of de-CH.
+std::string_view TypedGroupSeparator(std::string_view group) {
+    if (group == kNoBreakSpace || group == kNarrowNoBreakSpace) return " ";
+    if (group == kRightSingleQuotationMark) return "'";
+    return {};
+}
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
@@ -29,8 +39,7 @@ public:
           group_(format.group_separator == format.decimal_separator
                      ? std::string_view()
                      : std::string_view(format.group_separator)),
-          // People type an ordinary space where their format has a no-break one.
-          space_groups_(group_ == kNoBreakSpace || group_ == kNarrowNoBreakSpace) {
+          typed_group_(TypedGroupSeparator(group_)) {
         number_.reserve(text.size());
     }
 
@@ -82,14 +91,15 @@ private:
         return position_ - first;
     }
 
-    // The length of the group separator at the current position when a digit follows it, else
-    // 0: a separator with no digit after it ends the integral digits (a space is then a blank).
+    // The length of the group separator, or of what is typed for it, at the current position
+    // when a digit follows it, else 0: a separator with no digit after it ends the integral
+    // digits (a space is then a blank).
     std::size_t GroupBeforeDigit() const {
         std::size_t length = 0;
         if (Matches(position_, group_)) {
             length = group_.size();
-        } else if (space_groups_ && position_ < text_.size() && text_[position_] == ' ') {
-            length = 1;
+        } else if (Matches(position_, typed_group_)) {
+            length = typed_group_.size();
         }
         const std::size_t next = position_ + length;
         return length != 0 && next < text_.size() && IsDigit(text_[next]) ? length : 0;
@@ -112,7 +122,7 @@ private:
     std::string_view text_;
     std::string_view decimal_;
     std::string_view group_;
-    bool space_groups_;
+    std::string_view typed_group_;
     std::size_t position_ = 0;
     std::string number_;
 };

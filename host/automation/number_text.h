@@ -10,7 +10,8 @@
 
 namespace tolvane::automation {
 
-// The separators of a user's number format, UTF-8: "." and "," in en-US, "," and "." in de-DE.
+// The separators of a user's number format, UTF-8: "." and "," in en-US, "," and "." in de-DE,
+// "." and U+2019 in de-CH.
 struct NumberFormat {
     std::string decimal_separator;
     std::string group_separator;
@@ -20,7 +21,8 @@ struct NumberFormat {
 // the group separator (a first group of 1 to 3 digits not starting with 0, then groups of
 // exactly 3); optionally the decimal separator and fractional digits (either digits may be
 // left out, not both); optionally "e" or "E", an optional sign and digits. Where the group
-// separator is a no-break space, an ordinary space stands for it too. The value is the
+// separator is a no-break space, an ordinary space stands for it too; where it is a right
+// single quotation mark (U+2019), an apostrophe (U+0027) does. The value is the
 // correctly rounded double. Text outside the grammar fails as not a number (kTypeMismatch),
 // a value beyond a double or too small for one as out of range (kOverflow).
 Outcome<double> ReadNumber(std::string_view text, const NumberFormat& format,

@@ -1,6 +1,6 @@
 #include "platform/console/console_platform.h"
 
-#include <stdexcept>
+#include <utility>
 
 namespace tolvane::platform {
 
@@ -8,17 +8,11 @@ namespace {
 
 constexpr char kIndent[] = "    ";
 
-automation::NumberFormat FormatOf(const std::string& locale) {
-    if (locale == "en-US") return {".", ","};
-    if (locale == "de-DE") return {",", "."};
-    throw std::invalid_argument("unknown locale \"" + locale + "\"");
-}
-
 }  // namespace
 
-ConsolePlatform::ConsolePlatform(const std::string& locale, AnswerSource& answers,
+ConsolePlatform::ConsolePlatform(automation::NumberFormat format, AnswerSource& answers,
                                  std::ostream& output)
-    : format_(FormatOf(locale)), answers_(answers), output_(output) {}
+    : format_(std::move(format)), answers_(answers), output_(output) {}
 
 automation::Status ConsolePlatform::ShowNotice(const std::string& text, NoticeKind kind,
                                                const std::string& caption) {

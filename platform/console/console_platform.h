@@ -1,5 +1,5 @@
 // The platform on a text terminal: notices and prompts printed, answers scripted or typed,
-// and the number format of the scenario's locale.
+// and the number format it is given.
 #pragma once
 
 #include <optional>
@@ -13,8 +13,7 @@ namespace tolvane::platform {
 
 class ConsolePlatform : public Platform {
 public:
-    // locale is "en-US" or "de-DE"; any other throws std::invalid_argument.
-    ConsolePlatform(const std::string& locale, AnswerSource& answers, std::ostream& output);
+    ConsolePlatform(automation::NumberFormat format, AnswerSource& answers, std::ostream& output);
 
     automation::Status ShowNotice(const std::string& text, NoticeKind kind,
                                   const std::string& caption) override;

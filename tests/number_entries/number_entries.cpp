@@ -11,6 +11,7 @@ namespace failure_numbers = automation::failure_numbers;
 const std::string kNoBreakSpace = "\xC2\xA0";
 const std::string kNarrowNoBreakSpace = "\xE2\x80\xAF";
 const std::string kEuro = "\xE2\x82\xAC";
+const std::string kRightSingleQuotationMark = "\xE2\x80\x99";
 constexpr std::size_t kMillion = 1000000;
 
 NumberEntry Reads(std::string text, double value) { return {std::move(text), value, 0}; }
@@ -61,6 +62,9 @@ LocaleEntries EnglishUnitedStates() {
                 NotANumber("1.000,5"),
                 NotANumber("1 000"),
                 NotANumber("1" + kNoBreakSpace + "000"),
+                // An apostrophe stands only for the grouping symbol U+2019.
+                NotANumber("1'000"),
+                NotANumber("1" + kRightSingleQuotationMark + "000"),
                 // Plain digits, the decimal point, blanks, signs and exponents.
                 Reads("1000", 1000),
                 Reads("00012", 12),
@@ -306,9 +310,10 @@ LocaleEntries GermanGermany() {
             }};
 }
 
-// Grouped by U+202F, for which an ordinary space may stand; blanks still end the number.
-LocaleEntries FrenchFrance() {
-    return {"fr-FR",
+// Grouped by U+202F, as ICU-based runtimes give fr-FR (Windows gives U+00A0), for which an
+// ordinary space may stand; blanks still end the number.
+LocaleEntries FrenchIcu() {
+    return {"fr-FR-ICU",
             {",", kNarrowNoBreakSpace},
             {
                 Reads("1" + kNarrowNoBreakSpace + "000", 1000),
@@ -341,6 +346,24 @@ LocaleEntries SwedishSweden() {
             }};
 }
 
+// Grouped by U+2019, for which the apostrophe of Swiss keyboards may stand.
+LocaleEntries SwissGerman() {
+    const std::string& group = kRightSingleQuotationMark;
+    return {
+        "de-CH",
+        {".", group},
+        {
+            Reads("7" + group + "850", 7850), Reads("7'850", 7850), Reads("1'234'567.5", 1234567.5),
+            Reads("1" + group + "234'567", 1234567), Reads(" 0.284 ", 0.284), NotANumber("7'85"),
+            NotANumber("'850"), NotANumber("7''850"), NotANumber("7'850'"), NotANumber("7 850"),
+            NotANumber("7,850"), NotANumber("7" + kNoBreakSpace + "850"),
+            NotANumber("7\xE2\x80\x98"
+                       "850"),  // U+2018 LEFT SINGLE QUOTATION MARK
+            NotANumber("7\xC2\xB4"
+                       "850"),  // U+00B4 ACUTE ACCENT
+        }};
+}
+
 std::uint64_t Bits(double value) {
     std::uint64_t bits = 0;
     static_assert(sizeof bits == sizeof value);
@@ -352,7 +375,7 @@ std::uint64_t Bits(double value) {
 
 const std::vector<LocaleEntries>& AllLocaleEntries() {
     static const std::vector<LocaleEntries> tables = {EnglishUnitedStates(), GermanGermany(),
-                                                      FrenchFrance(), SwedishSweden()};
+                                                      FrenchIcu(), SwedishSweden(), SwissGerman()};
     return tables;
 }
 

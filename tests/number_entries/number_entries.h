@@ -24,13 +24,13 @@ struct NumberEntry {
 };
 
 struct LocaleEntries {
-    std::string locale;  // the locale's name as Windows gives it, "en-US"
+    std::string locale;  // the locale's name as Windows gives it, "en-US", or one it has not
     automation::NumberFormat format;
     std::vector<NumberEntry> entries;
 };
 
-// en-US and de-DE, and fr-FR and sv-SE, whose groups are separated by no-break spaces
-// (U+202F and U+00A0).
+// en-US and de-DE; fr-FR-ICU (fr-FR as ICU gives it, no Windows locale) and sv-SE, whose groups
+// are separated by no-break spaces (U+202F and U+00A0); de-CH, grouped by U+2019.
 const std::vector<LocaleEntries>& AllLocaleEntries();
 // The table of the locale with that name; nullptr when there is none.
 const LocaleEntries* EntriesFor(const std::string& locale);

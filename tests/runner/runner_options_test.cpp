@@ -15,16 +15,18 @@ void RefuseZero(const std::string& value) {
 const std::vector<ValueOption> kOwnOptions = {{"--program"}, {"--count", RefuseZero}};
 
 TEST(ParseRunnerOptions, TakesEveryOptionInAnyOrder) {
-    const auto options = ParseRunnerOptions(
-        {"--check", "s.json", "--transcript", "out.json", "--edition", "german"});
+    const auto options = ParseRunnerOptions({"--check", "s.json", "--transcript", "out.json",
+                                             "--edition", "german", "--locale", "de-CH"});
     EXPECT_TRUE(options.check);
     EXPECT_EQ(options.edition, tolvane::edition::Edition::German);
+    EXPECT_EQ(options.locale, "de-CH");
     EXPECT_EQ(options.transcript_path, "out.json");
     EXPECT_EQ(options.scenario_path, "s.json");
 
     const auto plain = ParseRunnerOptions({"s.json"});
     EXPECT_FALSE(plain.check);
     EXPECT_EQ(plain.edition, std::nullopt);
+    EXPECT_EQ(plain.locale, std::nullopt);
     EXPECT_EQ(plain.transcript_path, std::nullopt);
 }
 
@@ -40,12 +42,19 @@ TEST(ParseRunnerOptions, TakesDeclarationsFieldByField) {
     EXPECT_TRUE(ParseRunnerOptions({"s.json"}).declarations.empty());
 }
 
-TEST(ParseRunnerOptions, NamesTheEditionsWhenRefusingOne) {
-    try {
-        ParseRunnerOptions({"--edition", "french", "s.json"});
-        ADD_FAILURE() << "french taken";
-    } catch (const UsageError& error) {
-        EXPECT_STREQ(error.what(), "--edition must be english or german, not \"french\"");
+TEST(ParseRunnerOptions, NamesTheChoicesWhenRefusingAnEditionOrALocale) {
+    const std::pair<std::vector<std::string>, const char*> refusals[] = {
+        {{"--edition", "french", "s.json"}, "--edition must be english or german, not \"french\""},
+        {{"s.json", "--locale", "fr-BE"},
+         "--locale must be en-US or de-DE or en-GB or fr-FR or de-CH or sv-SE, not \"fr-BE\""},
+    };
+    for (const auto& [arguments, refusal] : refusals) {
+        try {
+            ParseRunnerOptions(arguments);
+            ADD_FAILURE() << ::testing::PrintToString(arguments) << " taken";
+        } catch (const UsageError& error) {
+            EXPECT_STREQ(error.what(), refusal);
+        }
     }
 }
 
@@ -65,6 +74,8 @@ TEST(ParseRunnerOptions, RefusesUnusableCommandLines) {
         {"a.json", "b.json"},
         {"--edition", "french", "s.json"},
         {"s.json", "--edition"},
+        {"s.json", "--locale"},
+        {"--locale", "de_CH.UTF-8", "s.json"},
         {"s.json", "--transcript"},
         {"--verbose", "s.json"},
         {"s.json", "--program"},

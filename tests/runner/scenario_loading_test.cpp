@@ -82,7 +82,9 @@ TEST(LoadScenario, NamesTheFileAndTheFault) {
         {R"([1, 2])", ": a scenario is a JSON object"},
         {R"({"host": {}, "answer": ["1"]})", ": unknown field \"answer\""},
         {R"({"host": {}, "edition": "french"})", ": \"edition\" must be \"english\" or \"german\""},
-        {R"({"host": {}, "locale": "fr-FR"})", ": \"locale\" must be \"en-US\" or \"de-DE\""},
+        {R"({"host": {}, "locale": "fr-BE"})",
+         ": \"locale\" must be \"en-US\" or \"de-DE\" or \"en-GB\" or \"fr-FR\" or \"de-CH\" or "
+         "\"sv-SE\""},
         {R"({"edition": "german"})", ": \"host\" must be an object"},
         {R"({"host": {}, "answers": "1"})", ": \"answers\" must be a list"},
         {R"({"host": {}, "answers": ["1", 2]})", ": answer 2 must be a text or null"},

@@ -9,15 +9,18 @@
 namespace tolvane::hostsim {
 
 inline constexpr char kUsage[] =
-    "usage: hostsim [--edition english|german] [--declarations Item=method|property,"
-    "Models=indexed|collection,NestedAsTop=named|default]\n"
+    "usage: hostsim [--edition english|german] [--locale NAME]\n"
+    "               [--declarations Item=method|property,Models=indexed|collection,"
+    "NestedAsTop=named|default]\n"
     "               [--program PATH] [--transcript FILE] [--check] [--pictures DIR]\n"
     "               [--idle-limit SECONDS] [--timeout SECONDS] [--host-dies-at-call K]\n"
     "               [--host-dies-at-prompt N] [--round-trips FILE] [--call-record FILE]\n"
     "               SCENARIO.json\n"
     "Serves the scenario's host over COM, runs the program, answers its dialogs and writes\n"
     "the transcript. The program is Tolvane.exe (english) or Tolvane_ohne.exe (german) next\n"
-    "to hostsim.exe unless --program names one. --pictures saves a PNG of every dialog.\n"
+    "to hostsim.exe unless --program names one. --locale plays another locale than the\n"
+    "scenario's; the Windows user locale must give that locale's number format (else status\n"
+    "5). --pictures saves a PNG of every dialog.\n"
     "--idle-limit ends the program as hung once no round trip, dialog or typing has happened\n"
     "for that long (60 s by default); --timeout ends it after that long whatever it does\n"
     "(3600 s by default).\n"

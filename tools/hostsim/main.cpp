@@ -16,6 +16,7 @@
 #include "tools/hostsim/command_line.h"
 #include "tools/hostsim/host_server.h"
 #include "tools/hostsim/hosted_run.h"
+#include "tools/hostsim/user_locale.h"
 #include "windows/wide_text.h"
 
 namespace {
@@ -68,6 +69,10 @@ std::wstring ServerCommand(const runner::RunnerOptions& options, std::uint64_t d
 int Run(const runner::RunnerOptions& options, const runner::Scenario& scenario) {
     if (options.OwnValue(hostsim::kServeHostOption)) {
         return hostsim::ServeHost(scenario, hostsim::ServeHostDyingAt(options));
+    }
+    if (const auto mismatch = hostsim::UserLocaleMismatch(scenario.locale)) {
+        std::cerr << kName << ": " << scenario.path << ": " << *mismatch << '\n';
+        return runner::kRunFailed;
     }
     hostsim::RunRecord record;
     const auto settings = SettingsFor(options, scenario);

@@ -17,8 +17,9 @@ namespace tools = tolvane::tools;
 
 constexpr char kName[] = "tolvane-sim";
 constexpr char kUsage[] =
-    "usage: tolvane-sim [--edition english|german] [--declarations Item=method|property,"
-    "Models=indexed|collection,NestedAsTop=named|default]\n"
+    "usage: tolvane-sim [--edition english|german] [--locale NAME]\n"
+    "                   [--declarations Item=method|property,Models=indexed|collection,"
+    "NestedAsTop=named|default]\n"
     "                   [--transcript FILE] [--check] SCENARIO.json";
 
 int Run(const runner::RunnerOptions& options, const runner::Scenario& scenario) {

@@ -7,6 +7,7 @@
 #include "host/host_link.h"
 #include "platform/console/answer_source.h"
 #include "platform/console/console_platform.h"
+#include "runner/locales.h"
 #include "sim/simulated_host.h"
 #include "sim/transcript.h"
 #include "tools/tolvane-sim/recording_platform.h"
@@ -33,7 +34,7 @@ RunResult RunScenario(const runner::Scenario& scenario, const Terminal& terminal
     sim::SimulatedHost host(scenario.host, scenario.path, transcript);
     if (hooks.record_calls) host.RecordCalls();
     const auto answers = AnswersFor(scenario, terminal);
-    platform::ConsolePlatform console(scenario.locale, *answers, output);
+    platform::ConsolePlatform console(runner::FormatOf(scenario.locale), *answers, output);
     runner::PlatformFaultPlan platform_faults(scenario.platform_faults);
     RecordingPlatform recording(console, transcript, platform_faults);
     host::HostLink link(hooks.access ? hooks.access(host.RunningObjects()) : host.RunningObjects(),

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "edition/edition_profile.h"
@@ -37,7 +38,7 @@ std::vector<const LocaleEntries*> Tables() {
 
 INSTANTIATE_TEST_SUITE_P(Locales, LocaleTable, ::testing::ValuesIn(Tables()), [](const auto& info) {
     std::string name = info.param->locale;
-    name.replace(name.find('-'), 1, "_");
+    std::replace(name.begin(), name.end(), '-', '_');
     return name;
 });
 

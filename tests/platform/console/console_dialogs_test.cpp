@@ -1,9 +1,7 @@
-// The console's notices and prompts: what they print and which answers they give; and the
-// locales it knows.
+// The console's notices and prompts: what they print and which answers they give.
 #include <gtest/gtest.h>
 
 #include <sstream>
-#include <stdexcept>
 #include <string>
 
 #include "platform/console/answer_source.h"
@@ -19,7 +17,7 @@ using tolvane::platform::TerminalAnswers;
 TEST(ConsolePlatform, ScriptedAnswersGoInOrderAndThenCancel) {
     ScriptedAnswers answers({"2,5", std::nullopt, ""});
     std::ostringstream output;
-    ConsolePlatform console("de-DE", answers, output);
+    ConsolePlatform console({",", "."}, answers, output);
 
     EXPECT_EQ(console.Ask("p", "c"), "2,5");
     EXPECT_EQ(console.Ask("p", "c"), std::nullopt);
@@ -34,7 +32,7 @@ TEST(ConsolePlatform, TerminalAnswersAreLinesUntilTheInputEnds) {
     std::istringstream typed("0.284\r\n\nsteel");
     TerminalAnswers answers(typed, /*interactive=*/true);
     std::ostringstream output;
-    ConsolePlatform console("en-US", answers, output);
+    ConsolePlatform console({".", ","}, answers, output);
 
     EXPECT_EQ(console.Ask("p", "c"), "0.284");
     EXPECT_EQ(console.Ask("p", "c"), "");
@@ -45,7 +43,7 @@ TEST(ConsolePlatform, TerminalAnswersAreLinesUntilTheInputEnds) {
 TEST(ConsolePlatform, PrintsKindCaptionAndEveryLineOfTheText) {
     ScriptedAnswers answers({std::nullopt});
     std::ostringstream output;
-    ConsolePlatform console("en-US", answers, output);
+    ConsolePlatform console({".", ","}, answers, output);
 
     ASSERT_TRUE(
         console.ShowNotice("first line\nsecond line", NoticeKind::Error, "Tolvane Error").ok());
@@ -65,12 +63,6 @@ TEST(ConsolePlatform, PrintsKindCaptionAndEveryLineOfTheText) {
               "[prompt] Physical Properties\n"
               "    Please enter a density value for Bolt.par\n"
               "    > [Cancel]\n\n");
-}
-
-TEST(ConsolePlatform, RefusesAnUnknownLocale) {
-    ScriptedAnswers answers({});
-    std::ostringstream output;
-    EXPECT_THROW(ConsolePlatform("fr-FR", answers, output), std::invalid_argument);
 }
 
 }  // namespace
