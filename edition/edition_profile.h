@@ -17,7 +17,9 @@ struct DensityScale {
     double Apply(double density) const { return density * Factor * PowerOfTen; }
 };
 
-// All texts are UTF-8 and used exactly as they stand, trailing and double blanks included.
+// All texts are UTF-8 and used exactly as they stand: spelling included ("Phsical", "is not
+// current running"), and trailing and double blanks. The scenarios' expectations pin them, so
+// a text "corrected" here fails them.
 struct EditionProfile {
     std::string AppTitle;
     std::string HostMissingText;

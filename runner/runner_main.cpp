@@ -11,6 +11,21 @@ namespace tolvane::runner {
 
 using sim::ScenarioError;
 
+namespace {
+
+// The run may be long and ask at the terminal: a transcript it could not write at its end is
+// refused before it starts. The probe leaves a file that exists as it is, and none behind.
+void CheckTranscriptPath(const std::string& path) {
+    const std::filesystem::path file_path = std::filesystem::u8path(path);
+    std::error_code ignored;
+    const bool existed = std::filesystem::exists(file_path, ignored);
+    const bool writable = std::ofstream(file_path, std::ios::binary | std::ios::app).is_open();
+    if (!existed) std::filesystem::remove(file_path, ignored);
+    if (!writable) throw ScenarioError(path + ": the transcript cannot be written there");
+}
+
+}  // namespace
+
 Scenario ScenarioToRun(const RunnerOptions& options) {
     Scenario scenario = LoadScenario(options.scenario_path);
     if (options.edition) scenario.edition = *options.edition;
@@ -49,7 +64,9 @@ int RunnerMain(const Runner& runner, const std::vector<std::string>& arguments) 
         return kPassed;
     }
     try {
-        return runner.run(options, ScenarioToRun(options));
+        const Scenario scenario = ScenarioToRun(options);
+        if (options.transcript_path) CheckTranscriptPath(*options.transcript_path);
+        return runner.run(options, scenario);
     } catch (const ScenarioError& error) {
         std::cerr << runner.name << ": " << error.what() << '\n';
     } catch (const std::exception& error) {

@@ -2,6 +2,7 @@
 // in a scenario is reported as such rather than as a run that went differently.
 #include "runner/scenario.h"
 
+#include <filesystem>
 #include <fstream>
 #include <initializer_list>
 
@@ -45,7 +46,7 @@ public:
             if (value == choice) return choice;
             listed += std::string(listed.empty() ? "" : " or ") + "\"" + choice + "\"";
         }
-        Fail("\"" + std::string(field) + "\" must be " + listed);
+        Fail(Quoted(field) + " must be " + listed);
     }
 
     void Text(const json& object, const char* field, const std::string& where,
@@ -136,8 +137,17 @@ json ExpectOf(const json& expect, const Reader& reader) {
 }  // namespace
 
 Scenario LoadScenario(const std::string& path) {
+    // A folder opens as a file where the system allows it and fails only when read, in the C++
+    // library's words.
+    std::error_code ignored;
+    if (std::filesystem::is_directory(path, ignored)) {
+        throw ScenarioError(path + ": is a folder, not a scenario file");
+    }
     std::ifstream file(path, std::ios::binary);
-    if (!file) throw ScenarioError(path + ": cannot be read");
+    if (!file) {
+        const bool exists = std::filesystem::exists(path, ignored);
+        throw ScenarioError(path + (exists ? ": cannot be read" : ": there is no such file"));
+    }
     return ReadScenario(file, path);
 }
 

@@ -143,9 +143,11 @@ TEST(LoadScenario, RefusesNestingFarDeeperThanAScenarios) {
     EXPECT_EQ(FaultOf(path), path + ": bad JSON: nested deeper than 100 levels");
 }
 
-TEST(LoadScenario, ReportsAMissingFile) {
-    const std::string path = testing::TempDir() + "no-such-scenario.json";
-    EXPECT_EQ(FaultOf(path), path + ": cannot be read");
+TEST(LoadScenario, ReportsAMissingFileAndAFolderInItsOwnWords) {
+    const std::string missing = testing::TempDir() + "no-such-scenario.json";
+    EXPECT_EQ(FaultOf(missing), missing + ": there is no such file");
+    const std::string folder = testing::TempDir();
+    EXPECT_EQ(FaultOf(folder), folder + ": is a folder, not a scenario file");
 }
 
 TEST(ScenarioToRun, TakesTheCommandLinesEditionAndNeedsExpectForACheck) {
