@@ -1,9 +1,9 @@
 // script_client.exe: VBScript's engine, as Windows ships it, driving the running host through a
-// macro of the kind users write. The engine cannot attach to a running application itself
-// everywhere, so this launcher attaches as every client does and hands the host to the engine
-// as the named item "Application". SCRIPT_CLIENT_MACRO names the macro's file, in UTF-8.
-// Exit status: 0 the macro ran to its end, 1 it failed or could not be run, with the reason on
-// the error output.
+// macro of the kind users write. Wine's engine cannot attach to a running application itself
+// (it has no GetObject by class name), so this launcher attaches as every client does and
+// hands the host to the engine as the named item "Application". SCRIPT_CLIENT_MACRO names the
+// macro's file, in UTF-8. Exit status: 0 the macro ran to its end, 1 it failed or could not be run,
+// with the reason on the error output.
 #include <activscp.h>
 #include <windows.h>
 #include <wrl/client.h>
