@@ -20,7 +20,7 @@ End Sub
 Sub ListOccurrences(occs)
     Dim i, occ
     For i = 1 To occs.Count
-        Set occ = occs.Item(CLng(i))
+        Set occ = occs.Item(i)
         ListDocument occ.OccurrenceDocument
         If occ.Subassembly Then ListSubOccurrences occ.SubOccurrences
     Next
@@ -29,7 +29,7 @@ End Sub
 Sub ListSubOccurrences(subs)
     Dim i, subocc
     For i = 1 To subs.Count
-        Set subocc = subs.Item(CLng(i))
+        Set subocc = subs.Item(i)
         ListDocument subocc.SubOccurrenceDocument
         If subocc.Subassembly Then ListSubOccurrences subocc.ThisAsOccurrence.SubOccurrences
     Next
