@@ -2,12 +2,14 @@
 #include "sim/call_check.h"
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
 
 namespace tolvane::sim {
 
 using automation::DoubleArraySlot;
 using automation::Failure;
+using automation::Outcome;
 using automation::Value;
 using automation::VarType;
 namespace failure_numbers = automation::failure_numbers;
@@ -42,6 +44,24 @@ const char* SlotProblem(const Value& argument) {
     return nullptr;
 }
 
+// As VariantChangeType rounds, whatever rounding the floating-point environment is set to.
+double RoundedHalfToEven(double number) {
+    const double below = std::floor(number);
+    const double fraction = number - below;
+    if (fraction != 0.5) return fraction < 0.5 ? below : below + 1;
+    return std::fmod(below, 2) == 0 ? below : below + 1;
+}
+
+// Why an index is refused with `number`, for the run's violations.
+std::string IndexProblem(const Value& argument, std::int32_t number) {
+    if (number != failure_numbers::kOverflow) {
+        return std::string("is ") + ArgumentTypeName(argument.type()) + ", not a number";
+    }
+    char held[32];
+    std::snprintf(held, sizeof held, "%.17g", argument.as<double>());
+    return std::string("is ") + held + ", beyond 32 bits";
+}
+
 }  // namespace
 
 Failure ArgumentMisfit(const MemberDeclaration& member, std::int32_t number, std::size_t position,
@@ -52,16 +72,17 @@ Failure ArgumentMisfit(const MemberDeclaration& member, std::int32_t number, std
     return failure;
 }
 
-std::optional<std::int32_t> WholeNumber(const Value& argument) {
-    if (argument.holds<std::int16_t>()) return argument.as<std::int16_t>();
+Outcome<std::int32_t> IndexOf(const Value& argument) {
+    if (argument.holds<std::int16_t>()) return std::int32_t{argument.as<std::int16_t>()};
     if (argument.holds<std::int32_t>()) return argument.as<std::int32_t>();
-    if (!argument.holds<double>()) return std::nullopt;
-    const double number = argument.as<double>();
-    if (number != std::floor(number) || !(number >= std::numeric_limits<std::int32_t>::min() &&
-                                          number <= std::numeric_limits<std::int32_t>::max())) {
-        return std::nullopt;
+    if (!argument.holds<double>()) return Failure{failure_numbers::kTypeMismatch, {}};
+    const double index = RoundedHalfToEven(argument.as<double>());
+    // Written so that NaN falls outside too.
+    if (!(index >= std::numeric_limits<std::int32_t>::min() &&
+          index <= std::numeric_limits<std::int32_t>::max())) {
+        return Failure{failure_numbers::kOverflow, {}};
     }
-    return static_cast<std::int32_t>(number);
+    return static_cast<std::int32_t>(index);
 }
 
 // Messages are composed only for a call that fails, so that a fitting call costs no text.
@@ -73,13 +94,14 @@ std::optional<Failure> CheckArguments(const MemberDeclaration& member,
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         if (const char* problem = SlotProblem(arguments[i])) return misfit(i, problem);
         // Every VARIANT parameter of the host is an index.
-        if (member.parameters[i] == ParameterType::Variant && !WholeNumber(arguments[i])) {
-            return misfit(i, std::string("is ") + ArgumentTypeName(arguments[i].type()) +
-                                 ", not a whole number");
+        if (member.parameters[i] != ParameterType::Variant) continue;
+        if (const auto index = IndexOf(arguments[i]); !index) {
+            return ArgumentMisfit(member, index.failure().number, i + 1,
+                                  IndexProblem(arguments[i], index.failure().number));
         }
     }
     if (member.sole_index) {
-        const std::int32_t index = *WholeNumber(arguments[0]);
+        const std::int32_t index = IndexOf(arguments[0]).value();
         if (index != *member.sole_index) {
             return misfit(0, "is " + std::to_string(index) + ", expected " +
                                  std::to_string(*member.sole_index));

@@ -1,7 +1,8 @@
 // What the simulated host asks of a call beyond what its type library does, once the member
 // has taken the arguments: every by-reference argument points at a variable and every array
 // slot is empty on entry, so that nothing the host writes is lost or overwrites what the
-// caller holds; an index is a whole number, and a member that takes one index only gets that.
+// caller holds; an index is a number the host converts to a 32-bit integer, and a member that
+// takes one index only gets that.
 #pragma once
 
 #include <cstdint>
@@ -21,12 +22,14 @@ std::optional<automation::Failure> CheckArguments(const MemberDeclaration& membe
                                                   const std::vector<automation::Value>& arguments);
 
 // A call refused at the argument at `position` (from 1), with why, worded for the run's
-// violations: "Item (member 0): argument 1 is Text, not a whole number."
+// violations: "Item (member 0): argument 1 is Text, not a number."
 automation::Failure ArgumentMisfit(const MemberDeclaration& member, std::int32_t number,
                                    std::size_t position, const std::string& problem);
 
-// The index an argument stands for: a 16- or 32-bit integer, or a double with a whole value
-// in the 32-bit range. Nothing for anything else.
-std::optional<std::int32_t> WholeNumber(const automation::Value& argument);
+// The index an argument stands for, as the host converts a VARIANT to a 32-bit integer: a 16-
+// or 32-bit integer as it is, a double rounded half to even (2.5 is 2), as VariantChangeType
+// rounds. A double that is then beyond 32 bits fails with DISP_E_OVERFLOW, any other type with
+// DISP_E_TYPEMISMATCH; neither failure has a description.
+automation::Outcome<std::int32_t> IndexOf(const automation::Value& argument);
 
 }  // namespace tolvane::sim

@@ -87,7 +87,7 @@ Outcome<Value> HostObject::Run(const MemberDeclaration& member,
     const std::vector<Value>& received = std::get<std::vector<Value>>(taken);
     if (auto misfit = CheckArguments(member, received)) return Violation(*misfit);
     std::optional<std::int32_t> index;
-    if (member.operation == Operation::ListItem) index = WholeNumber(received[0]);
+    if (member.operation == Operation::ListItem) index = IndexOf(received[0]).value();
     if (const FaultEffect* fault = state_->Answer(
             member.operation, [this] { return Target(); }, index)) {
         return EffectOf(*fault);
@@ -112,6 +112,10 @@ Outcome<Value> HostObject::Forward(const MemberDeclaration& member, CallKind kin
         return refused;
     }
     return answer;
+}
+
+const MemberDeclaration* HostObject::DeclaredMember(DispId member) const {
+    return Declaration().Member(member);
 }
 
 Outcome<DispId> HostObject::MemberId(const std::string& name) {

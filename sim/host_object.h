@@ -34,6 +34,9 @@ public:
     automation::Outcome<automation::ObjectRef> QueryInterface(
         const automation::InterfaceId& iid) final;
 
+    // The member as the object's interface declares it; null when it declares none of that id.
+    const MemberDeclaration* DeclaredMember(automation::DispId member) const;
+
 protected:
     explicit HostObject(std::shared_ptr<HostState> state);
     HostObject(const HostObject& other);  // one more reference to the same host object

@@ -37,8 +37,8 @@ private:
         if (operation == Operation::ListCount) {
             return Value(static_cast<std::int32_t>(Items().occurrences.size()));
         }
-        // The argument check has made sure that the index is a whole number.
-        if (operation == Operation::ListItem) return Item(*WholeNumber(arguments[0]));
+        // The argument check has made sure that the index converts.
+        if (operation == Operation::ListItem) return Item(IndexOf(arguments[0]).value());
         return NotPerformed();
     }
 

@@ -1,13 +1,16 @@
 // Calls that do not fit a member's contract: an unknown member, flags that ask for neither a
 // method call nor a property get, an argument that the host's type information refuses or
-// cannot convert, an unusable by-reference slot, an index that is no whole number. Each fails
+// cannot convert, an unusable by-reference slot, an index that is no number or lies beyond 32
+// bits. Each fails
 // with the number alone, naming the argument where there is one, as automation refuses a
 // call, and leaves one line in the host's violations. Dispatch ids stand here as literals,
 // not as the program's constants.
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 
+#include "sim/argument_rules.h"
 #include "tests/sim/sim_rig.h"
 
 namespace tolvane::sim::testing {
@@ -18,7 +21,7 @@ constexpr CallKind kEither = CallKind::MethodOrPropertyGet;
 const nlohmann::json kHost = R"({
   "active": "Top.asm",
   "documents": {
-    "Top.asm": {"kind": 3, "occurrences": [{"document": "Sub.asm"}]},
+    "Top.asm": {"kind": 3, "occurrences": [{"document": "Sub.asm"}, {"document": "Bolt.par"}]},
     "Sub.asm": {"kind": 3, "occurrences": [{"document": "Bolt.par"}]},
     "Bolt.par": {"kind": 1, "user_defined": true}
   }})"_json;
@@ -31,7 +34,7 @@ public:
 template <typename... T>
 std::vector<Value> Values(T... values) {
     std::vector<Value> list;
-    (list.emplace_back(values), ...);
+    (list.emplace_back(std::move(values)), ...);
     return list;
 }
 
@@ -95,11 +98,11 @@ TEST(CallChecks, CallsThatBreakTheContractFailAndAreRecorded) {
         {"item by a text index", top_list, id(0), kEither, index(std::string("1")),
          failure_numbers::kTypeMismatch, 1,
          "the top list of document \"Top.asm\": Item (member 0): argument 1 is Text, not a "
-         "whole number."},
-        {"item by a fractional index", top_list, id(0), kEither, index(1.5),
-         failure_numbers::kTypeMismatch, 1,
-         "the top list of document \"Top.asm\": Item (member 0): argument 1 is Double, not a "
-         "whole number."},
+         "number."},
+        {"item by an index beyond 32 bits", top_list, id(0), kEither, index(2147483647.5),
+         failure_numbers::kOverflow, 1,
+         "the top list of document \"Top.asm\": Item (member 0): argument 1 is 2147483647.5, "
+         "beyond 32 bits."},
         {"top count on a nested list", nested_list, id(3), kEither, none,
          failure_numbers::kMemberNotFound, 0, "the nested list of occurrence 1: No member 3."},
         {"top nested list on a nested occurrence", nested_occurrence, id(43), kEither, none,
@@ -172,23 +175,36 @@ TEST(CallChecks, CallsThatBreakTheContractFailAndAreRecorded) {
     }
 }
 
-// The index arrives as the program sends it, and the lists' Item takes any whole number.
-TEST(CallChecks, AnIndexIsAnyWholeNumber) {
+// The index arrives as the program sends it, or as another client does: the lists' Item takes
+// any number that converts to a 32-bit integer, a double rounded half to even.
+TEST(CallChecks, AnIndexIsAnyNumberWithin32Bits) {
     SimRig rig(kHost);
     const ObjectRef list = rig.TopList();
-    for (Value& index : Values(std::int16_t{1}, std::int32_t{1}, 1.0)) {
-        SCOPED_TRACE(Show(index));
-        std::vector<Value> arguments;
-        arguments.push_back(std::move(index));
-        auto item = list->Invoke(0, kEither, arguments);
+    const struct {
+        Value index;
+        const char* document;
+    } cases[] = {
+        {std::int16_t{1}, "Sub.asm"},
+        {std::int32_t{2}, "Bolt.par"},
+        {1.0, "Sub.asm"},
+        {1.5, "Bolt.par"},
+        {2.5, "Bolt.par"},
+        {1.4999, "Sub.asm"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Show(c.index));
+        auto item = list->Invoke(0, kEither, Values(ArgumentCopy(c.index)));
         ASSERT_TRUE(item) << item.failure().number;
         const ObjectRef occurrence = std::move(item.value().as<ObjectRef>());
         const ObjectRef document = Must(rig.link.ItemDocument(occurrence, Level::Top));
-        EXPECT_EQ(Must(rig.link.DocumentName(document)), "Sub.asm");
+        EXPECT_EQ(Must(rig.link.DocumentName(document)), c.document);
     }
-    const auto beyond = list->Invoke(0, kEither, Values(std::int32_t{70000}));
-    ASSERT_FALSE(beyond);
-    EXPECT_EQ(beyond.failure().description, "The index is out of range.");
+    // The lowest half still rounds into 32 bits; the list has no such item.
+    for (Value& beyond : Values(std::int32_t{70000}, -2147483648.5)) {
+        const auto refused = list->Invoke(0, kEither, Values(std::move(beyond)));
+        ASSERT_FALSE(refused);
+        EXPECT_EQ(refused.failure().description, "The index is out of range.");
+    }
     EXPECT_TRUE(rig.host.CallViolations().empty()) << rig.host.CallViolations()[0];
 }
 

@@ -137,7 +137,7 @@ TEST(Dispatch, TheHostsRefusalsAndForwardedCalls) {
         // The forwarded arguments meet the default member's own checks.
         {"the models collection given a text index", part, 24681, 3, one(std::string("1")),
          "collection", 0x80020005,
-         "the models of document \"Bolt.par\": Item (member 0): argument 1 is Text, not a whole "
+         "the models of document \"Bolt.par\": Item (member 0): argument 1 is Text, not a "
          "number."},
         {"a nested occurrence as a top occurrence given an argument", nested_occurrence, 27, 3,
          one(std::int16_t{1}), "indexed", 0x80020003, "top occurrence 1/1: No member 0."},

@@ -4,11 +4,13 @@
 
 #include <new>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "host/automation/value.h"
 #include "host/com/resource_owners.h"
 #include "host/com/variant_value.h"
+#include "sim/host_object.h"
 #include "tools/hostsim/host_interfaces.h"
 #include "tools/hostsim/raw_reply.h"
 #include "tools/hostsim/received_arguments.h"
@@ -72,12 +74,15 @@ std::optional<CallKind> KindOf(WORD flags) {
     }
 }
 
-// The one by-reference number the program fills in for the host: the density it asks the
-// model to compute with, the first argument of ComputeProperties.
-std::optional<UINT> HostInput(DISPID member) {
-    constexpr DISPID kComputeProperties = 36;
-    if (member == kComputeProperties) return 1;
-    return std::nullopt;
+// The parameters the object declares for the member, the first first; none for a member it
+// does not declare.
+std::span<const sim::ParameterType> DeclaredParameters(const automation::Object& object,
+                                                       DISPID member) {
+    const auto* host_object = dynamic_cast<const sim::HostObject*>(&object);
+    const sim::MemberDeclaration* declared =
+        host_object ? host_object->DeclaredMember(member) : nullptr;
+    if (!declared) return {};
+    return declared->parameters;
 }
 
 }  // namespace
@@ -180,7 +185,7 @@ HRESULT DispatchObject::Call(DISPID member, WORD flags, DISPPARAMS& parameters, 
         record_.AddViolation(label + ": named arguments");
         return DISP_E_NONAMEDARGS;
     }
-    ReceivedArguments arguments(parameters, HostInput(member));
+    ReceivedArguments arguments(parameters, DeclaredParameters(*object_, member));
     const auto add_violation = [&](const ReceivedArguments::Problem& problem) {
         record_.AddViolation(label + ": argument " + std::to_string(problem.position) + " is " +
                              problem.description);

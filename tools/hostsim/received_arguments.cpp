@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <optional>
+#include <utility>
 
 #include "host/com/resource_owners.h"
 #include "host/com/variant_value.h"
@@ -38,19 +40,101 @@ com::UniqueSafeArray ArrayOf(const std::vector<double>& elements) {
     return array;
 }
 
+template <typename Number>
+Number Stored(const void* data) {
+    Number number;
+    std::memcpy(&number, data, sizeof number);
+    return number;
+}
+
+template <typename Integer>
+Value Whole(Integer number) {
+    if (std::in_range<std::int32_t>(number)) return Value(static_cast<std::int32_t>(number));
+    return Value(static_cast<double>(number));
+}
+
+// A number of the type, read from where it lies: an integer that fits 32 bits as one, and an
+// unsigned one of 32 bits by its bits, as VariantChangeType takes it; a single, a double and a
+// wider integer as a double, which the host's checks round or refuse.
+std::optional<Value> NumberAt(VARTYPE type, const void* data) {
+    switch (type) {
+        case VT_I1:
+            return Whole(Stored<signed char>(data));
+        case VT_UI1:
+            return Whole(Stored<unsigned char>(data));
+        case VT_I2:
+            return Whole(Stored<std::int16_t>(data));
+        case VT_UI2:
+            return Whole(Stored<std::uint16_t>(data));
+        case VT_I4:
+        case VT_INT:
+            return Whole(Stored<std::int32_t>(data));
+        case VT_UI4:
+        case VT_UINT:
+            return Value(static_cast<std::int32_t>(Stored<std::uint32_t>(data)));
+        case VT_I8:
+            return Whole(Stored<std::int64_t>(data));
+        case VT_UI8:
+            return Whole(Stored<std::uint64_t>(data));
+        case VT_R4:
+            return Value(static_cast<double>(Stored<float>(data)));
+        case VT_R8:
+            return Value(Stored<double>(data));
+        default:
+            return std::nullopt;
+    }
+}
+
+// A value by value: a plain one as it is, a number of any other type as NumberAt reads it.
+std::optional<Value> ByValue(const VARIANT& variant) {
+    if (auto plain = com::PlainValue(variant)) return plain;
+    return NumberAt(V_VT(&variant), &V_UI1(&variant));
+}
+
+// What an argument for a by-value parameter holds, read through one reference: a value by
+// value, a number by reference, or a value by value in the VARIANT a VT_BYREF|VT_VARIANT
+// points at. Nothing for anything else.
+std::optional<Value> HeldValue(const VARIANT& variant) {
+    const VARTYPE type = V_VT(&variant);
+    if ((type & VT_BYREF) == 0) return ByValue(variant);
+    if (V_BYREF(&variant) == nullptr || (type & VT_ARRAY) != 0) return std::nullopt;
+    if (type != (VT_BYREF | VT_VARIANT)) return NumberAt(type & ~VT_BYREF, V_BYREF(&variant));
+    const VARIANT& held = *V_VARIANTREF(&variant);
+    if ((V_VT(&held) & (VT_BYREF | VT_ARRAY)) != 0) return std::nullopt;
+    return ByValue(held);
+}
+
+bool IsByReference(sim::ParameterType parameter) {
+    switch (parameter) {
+        case sim::ParameterType::Int32Ref:
+        case sim::ParameterType::DoubleRef:
+        case sim::ParameterType::DoubleArrayRef:
+            return true;
+        case sim::ParameterType::Variant:
+        case sim::ParameterType::Double:
+            break;
+    }
+    return false;
+}
+
 }  // namespace
 
-ReceivedArguments::ReceivedArguments(DISPPARAMS& parameters, std::optional<UINT> host_input)
-    : host_input_(host_input) {
+ReceivedArguments::ReceivedArguments(DISPPARAMS& parameters,
+                                     std::span<const sim::ParameterType> declared) {
     const UINT count = parameters.cArgs;
     values_.reserve(count);
     for (UINT position = 1; position <= count && !refusal_; ++position) {
-        values_.push_back(Read(parameters.rgvarg[count - position], position));
+        VARIANT& argument = parameters.rgvarg[count - position];
+        std::optional<Value> held;
+        if (position > declared.size() || !IsByReference(declared[position - 1])) {
+            held = HeldValue(argument);
+        }
+        values_.push_back(held ? std::move(*held) : Read(argument, position));
     }
 }
 
 void ReceivedArguments::CheckFresh(double value, UINT position, const char* what) {
-    if (value == 0 || position == host_input_) return;
+    if (value == 0) return;
     char held[32];
     std::snprintf(held, sizeof held, "%.17g", value);
     unclean_.push_back(

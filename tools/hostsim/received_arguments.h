@@ -7,20 +7,27 @@
 #include <cstdint>
 #include <deque>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "host/automation/value.h"
+#include "sim/argument_rules.h"
 #include "tools/hostsim/run_record.h"
 
 namespace tolvane::hostsim {
 
 class ReceivedArguments {
 public:
-    // Reads every argument, one of a type the program's values do not model by its type code
-    // alone; an array slot that holds an array makes it fail. The host writes every
-    // by-reference variable but the one at `host_input` (from 1), which it reads.
-    ReceivedArguments(DISPPARAMS& parameters, std::optional<UINT> host_input);
+    // Reads every argument for the parameter that the member declares at its place (`declared`,
+    // the first first; an argument beyond them is handed on to the default member of the
+    // member's result, whose parameter is an index). An argument for a by-reference parameter
+    // comes as it is, a number there being a variable for the host to write; an array slot that
+    // holds an array makes the call fail. An argument for any other parameter is read through:
+    // a number of any integer or real type, by value, by reference or in the VARIANT that a
+    // VT_BYREF|VT_VARIANT points at, comes as its value, which the host's own checks convert.
+    // An argument of a type the program's values do not model comes by its type code alone.
+    ReceivedArguments(DISPPARAMS& parameters, std::span<const sim::ParameterType> declared);
     ReceivedArguments(const ReceivedArguments&) = delete;
     ReceivedArguments& operator=(const ReceivedArguments&) = delete;
 
@@ -55,7 +62,6 @@ private:
     automation::Value Read(VARIANT& variant, UINT position);
     void CheckFresh(double value, UINT position, const char* what);
 
-    std::optional<UINT> host_input_;
     std::deque<IntegerSlot> integers_;  // deques: the values point into these slots
     std::deque<ArraySlot> arrays_;
     std::vector<automation::Value> values_;

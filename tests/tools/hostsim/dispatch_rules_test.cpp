@@ -19,6 +19,7 @@
 #include "sim/host_declarations.h"
 #include "tests/host/com/recording_dispatch.h"
 #include "tests/tools/hostsim/declared_members.h"
+#include "tools/hostsim/received_arguments.h"
 #include "windows/wide_text.h"
 
 namespace tolvane::hostsim::testing {
@@ -151,15 +152,27 @@ TEST(DispatchRules, AnswerEveryCallAsWinesTypeInformationDoes) {
 // The types of argument a call may bring, each standing for one VARIANT and one value of the
 // simulated host. Texts and objects are left out: a host converts a text to a number by the
 // user's locale and an object by its default member, and the simulated host converts neither
-// (docs/scenarios.md).
-enum class Argument { Empty, Null, Int16, Int32, Double, Boolean, Int32Ref, DoubleRef, ArrayRef };
-constexpr Argument kArguments[] = {Argument::Empty,    Argument::Null,      Argument::Int16,
-                                   Argument::Int32,    Argument::Double,    Argument::Boolean,
-                                   Argument::Int32Ref, Argument::DoubleRef, Argument::ArrayRef};
+// (docs/scenarios.md). A VT_BYREF|VT_VARIANT holds a double, as a script passes its variable.
+enum class Argument {
+    Empty,
+    Null,
+    Int16,
+    Int32,
+    Double,
+    Boolean,
+    Int32Ref,
+    DoubleRef,
+    ArrayRef,
+    VariantRef
+};
+constexpr Argument kArguments[] = {Argument::Empty,     Argument::Null,      Argument::Int16,
+                                   Argument::Int32,     Argument::Double,    Argument::Boolean,
+                                   Argument::Int32Ref,  Argument::DoubleRef, Argument::ArrayRef,
+                                   Argument::VariantRef};
 
 bool IsReference(Argument argument) {
     return argument == Argument::Int32Ref || argument == Argument::DoubleRef ||
-           argument == Argument::ArrayRef;
+           argument == Argument::ArrayRef || argument == Argument::VariantRef;
 }
 
 // The caller's variables of one call, one of each type per argument: the numbers hold values
@@ -171,12 +184,17 @@ struct CallerVariables {
     std::array<double, kMost> doubles{};
     std::array<SAFEARRAY*, kMost> arrays{};
     std::array<automation::DoubleArraySlot, kMost> slots;
+    std::array<VARIANT, kMost> variants{};
     std::array<const void*, kMost> variables{};  // what each by-reference argument points at
 
     CallerVariables() {
         longs.fill(3);
         integers.fill(3);
         doubles.fill(7.5);
+        for (VARIANT& variant : variants) {
+            V_VT(&variant) = VT_R8;
+            V_R8(&variant) = 6.5;
+        }
     }
 };
 
@@ -220,11 +238,18 @@ VARIANT VariantOf(Argument argument, std::size_t at, CallerVariables& caller) {
             V_ARRAYREF(&variant) = &caller.arrays[at];
             caller.variables[at] = &caller.arrays[at];
             break;
+        case Argument::VariantRef:
+            V_VT(&variant) = VT_BYREF | VT_VARIANT;
+            V_VARIANTREF(&variant) = &caller.variants[at];
+            caller.variables[at] = &caller.variants[at];
+            break;
     }
     return variant;
 }
 
-automation::Value ValueOf(Argument argument, std::size_t at, CallerVariables& caller) {
+// The value the simulated host receives for the argument at a parameter of the type.
+automation::Value ValueOf(Argument argument, std::size_t at, CallerVariables& caller,
+                          sim::ParameterType parameter) {
     switch (argument) {
         case Argument::Empty:
             break;
@@ -247,6 +272,13 @@ automation::Value ValueOf(Argument argument, std::size_t at, CallerVariables& ca
         case Argument::ArrayRef:
             caller.variables[at] = &caller.slots[at];
             return &caller.slots[at];
+        case Argument::VariantRef: {
+            // As hostsim reads it for the parameter: through for a by-value one.
+            VARIANT variant = VariantOf(argument, at, caller);
+            DISPPARAMS parameters{&variant, nullptr, 1, 0};
+            const sim::ParameterType declared[] = {parameter};
+            return sim::ArgumentCopy(ReceivedArguments(parameters, declared).Values()[0]);
+        }
     }
     return automation::Value();
 }
@@ -309,7 +341,7 @@ std::string Expected(const sim::MemberDeclaration& member, const std::vector<Arg
     if (answer.verdict != sim::DispatchVerdict::Accept) return "refused " + Hex(answer.refusal);
     std::vector<automation::Value> values;
     for (std::size_t at = 0; at < arguments.size(); ++at) {
-        values.push_back(ValueOf(arguments[at], at, caller));
+        values.push_back(ValueOf(arguments[at], at, caller, member.parameters[at]));
     }
     const sim::TakenArguments taken = sim::TakeArguments(member.parameters, values);
     if (const auto* refusal = std::get_if<sim::ArgumentRefusal>(&taken)) {
@@ -400,7 +432,9 @@ Argument ProgramsArgument(const DeclaredParameter& parameter) {
 // Every argument list to try on a member: the program's own; with each parameter given each
 // other type of argument; one argument short; one too many. A by-value argument for a
 // by-reference parameter is left out: Wine takes it into a variable of its own, which the
-// simulated host refuses as a call whose results would be lost (docs/scenarios.md).
+// simulated host refuses as a call whose results would be lost (docs/scenarios.md). No index
+// is given a VT_BYREF|VT_VARIANT: hostsim hands an index the value it points at, where Wine
+// hands on the reference, and the index table of hostsim's tests follows that.
 std::vector<std::vector<Argument>> ArgumentLists(const ParameterMember& member) {
     std::vector<Argument> program;
     for (const DeclaredParameter& parameter : member.parameters) {
@@ -411,6 +445,9 @@ std::vector<std::vector<Argument>> ArgumentLists(const ParameterMember& member) 
         for (const Argument argument : kArguments) {
             if (argument == program[at]) continue;
             if (member.parameters[at].by_reference && !IsReference(argument)) continue;
+            if (argument == Argument::VariantRef && member.parameters[at].type == VT_VARIANT) {
+                continue;
+            }
             lists.push_back(program);
             lists.back()[at] = argument;
         }
@@ -422,8 +459,9 @@ std::vector<std::vector<Argument>> ArgumentLists(const ParameterMember& member) 
 }
 
 std::string Listed(const std::vector<Argument>& arguments) {
-    static const char* const kNames[] = {"Empty",   "Null",     "Int16",     "Int32",   "Double",
-                                         "Boolean", "Int32Ref", "DoubleRef", "ArrayRef"};
+    static const char* const kNames[] = {"Empty",    "Null",      "Int16",    "Int32",
+                                         "Double",   "Boolean",   "Int32Ref", "DoubleRef",
+                                         "ArrayRef", "VariantRef"};
     std::string text;
     for (const Argument argument : arguments) {
         text += (text.empty() ? "" : ", ") + std::string(kNames[static_cast<int>(argument)]);
