@@ -3,6 +3,9 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <optional>
+
+#include "platform/win32/message_box_font.h"
 
 namespace tolvane::win32 {
 
@@ -12,13 +15,9 @@ namespace {
 class MessageFontDc {
 public:
     MessageFontDc() : dc_(CreateCompatibleDC(nullptr)) {
-        NONCLIENTMETRICSW metrics{};
-        metrics.cbSize = sizeof metrics;
-        if (dc_ == nullptr ||
-            !SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0)) {
-            return;
-        }
-        font_ = CreateFontIndirectW(&metrics.lfMessageFont);
+        const std::optional<LOGFONTW> font = MessageBoxFont();
+        if (dc_ == nullptr || !font) return;
+        font_ = CreateFontIndirectW(&*font);
         if (font_ != nullptr) previous_font_ = SelectObject(dc_, font_);
     }
     ~MessageFontDc() {
