@@ -108,6 +108,7 @@ public:
 
 using UniqueHandle = UniqueAny<HANDLE, &CloseHandle>;
 using UniqueHkey = UniqueAny<HKEY, &RegCloseKey>;
+using UniqueHmodule = UniqueAny<HMODULE, &FreeLibrary>;     // a library this process loaded
 using UniqueHdc = UniqueAny<HDC, &DeleteDC>;                // a DC that was created
 using UniqueHdcWindow = UniqueWith<HDC, HWND, &ReleaseDC>;  // a window's DC, from GetDC
 using UniqueHfont = UniqueAny<HFONT, &DeleteObject>;

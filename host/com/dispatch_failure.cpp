@@ -15,14 +15,18 @@ HRESULT ExceptionNumber(const EXCEPINFO& exception) {
     return DISP_E_EXCEPTION;
 }
 
-// A deferred fill-in is called only where it is code of this process. Across processes the
-// standard marshaller fills the record in on the host's side; a pointer that comes through
-// anyway is an address in the host's process, and the record is read as it stands.
-bool IsCodeHere(decltype(EXCEPINFO::pfnDeferredFillIn) fill_in) {
+// A deferred fill-in is called only where it is the program's own code. Across processes the
+// standard marshaller fills the record in on the host's side, and a pointer that comes through
+// anyway is an address in the host's process. The system's libraries lie at the same address in
+// every process, so such a pointer may well land in a module loaded here too: only the
+// program's own image is taken as code it means to be called, and otherwise the record is read
+// as it stands.
+bool IsProgramCode(decltype(EXCEPINFO::pfnDeferredFillIn) fill_in) {
     HMODULE module = nullptr;
     return GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS |
                                   GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-                              reinterpret_cast<LPCWSTR>(fill_in), &module) != 0;
+                              reinterpret_cast<LPCWSTR>(fill_in), &module) != 0 &&
+           module == GetModuleHandleW(nullptr);
 }
 
 // The argument's position in the call, from 1; rgvarg holds the last argument first. 0 when
@@ -46,7 +50,7 @@ automation::Failure DispatchFailure(HRESULT result, EXCEPINFO& exception, UINT a
         return failure;
     }
     if (result != DISP_E_EXCEPTION) return HresultFailure(result);
-    if (exception.pfnDeferredFillIn != nullptr && IsCodeHere(exception.pfnDeferredFillIn)) {
+    if (exception.pfnDeferredFillIn != nullptr && IsProgramCode(exception.pfnDeferredFillIn)) {
         exception.pfnDeferredFillIn(&exception);
     }
     const BSTR description = exception.bstrDescription;

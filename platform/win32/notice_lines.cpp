@@ -3,6 +3,9 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <optional>
+
+#include "platform/win32/message_box_font.h"
 
 #include "windows/unique_owners.h"
 
@@ -14,12 +17,9 @@ namespace {
 class MessageFontDc {
 public:
     MessageFontDc() : dc_(CreateCompatibleDC(nullptr)) {
-        NONCLIENTMETRICSW metrics{};
-        metrics.cbSize = sizeof metrics;
-        if (!dc_ || !SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0)) {
-            return;
-        }
-        font_.reset(CreateFontIndirectW(&metrics.lfMessageFont));
+        const std::optional<LOGFONTW> font = MessageBoxFont();
+        if (!dc_ || !font) return;
+        font_.reset(CreateFontIndirectW(&*font));
         if (font_) font_selected_ = windows::SelectInto(dc_.get(), font_.get());
     }
 

@@ -7,9 +7,12 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
+#include "host/com/resource_owners.h"
 #include "tests/host/com/com_object_rig.h"
 #include "tests/host/com/task_allocations.h"
+#include "windows/unique_owners.h"
 
 namespace tolvane::com {
 namespace {
@@ -215,15 +218,45 @@ TEST_F(HostileHostTest, AResultByReferenceIsReadThrough) {
     EXPECT_EQ(child->References(), 1);
 }
 
+using FillIn = decltype(EXCEPINFO::pfnDeferredFillIn);
+
 // An address that holds nothing in this process: reserved, never committed, never code.
-void* NowhereHere() {
+FillIn NowhereHere() {
     static void* const nowhere = VirtualAlloc(nullptr, 4096, MEM_RESERVE, PAGE_NOACCESS);
-    return nowhere;
+    return reinterpret_cast<FillIn>(nowhere);
 }
 
-// A fill-in that points into no module of this process is another process's: it is never
-// called, and the failure says what the record holds.
-TEST_F(HostileHostTest, ADeferredFillInOutsideThisProcessIsLeftAlone) {
+// The tests' recording library (fill_in_recorder.cpp), loaded while this lives: code of the
+// process that is not the program's image, as the system's libraries are.
+class FillInRecorder {
+public:
+    FillInRecorder() : library_(LoadLibraryW(L"fill_in_recorder.dll")) {}
+
+    bool Loaded() const { return static_cast<bool>(library_); }
+    FillIn RecordingFillIn() const { return Export<HRESULT WINAPI(EXCEPINFO*)>("RecordFillIn"); }
+    // -1 when the count cannot be read.
+    LONG Calls() const {
+        auto* const calls = Export<LONG WINAPI()>("RecordedFillIns");
+        return calls != nullptr ? calls() : -1;
+    }
+
+private:
+    template <typename Function>
+    Function* Export(const char* name) const {
+        if (!library_) return nullptr;
+        // Through the generic function type, which converts to any other without a warning.
+        return reinterpret_cast<Function*>(
+            reinterpret_cast<void (*)()>(GetProcAddress(library_.get(), name)));
+    }
+
+    windows::UniqueHmodule library_;
+};
+
+// A fill-in that is not the program's own code is never called, and the failure says what the
+// record holds: one in no module of this process is another process's, and so may be one in a
+// library loaded here too, since the system's libraries lie at the same address in every
+// process.
+TEST_F(HostileHostTest, ADeferredFillInOutsideTheProgramIsLeftAlone) {
     struct Case {
         const char* name;
         SCODE scode;
@@ -238,23 +271,31 @@ TEST_F(HostileHostTest, ADeferredFillInOutsideThisProcessIsLeftAlone) {
         {"a code of its own", 0, 1001, nullptr, static_cast<std::int32_t>(0x800403E9), ""},
         {"nothing at all", 0, 0, nullptr, static_cast<std::int32_t>(DISP_E_EXCEPTION), ""},
     };
-    ASSERT_NE(NowhereHere(), nullptr);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        host_->answer = [&c](DISPPARAMS&, VARIANT*, EXCEPINFO* e) {
-            e->scode = c.scode;
-            e->wCode = c.code;
-            if (c.description != nullptr) e->bstrDescription = SysAllocString(c.description);
-            e->pfnDeferredFillIn =
-                reinterpret_cast<decltype(EXCEPINFO::pfnDeferredFillIn)>(NowhereHere());
-            return DISP_E_EXCEPTION;
-        };
-        const auto result = Object().Invoke(2, CallKind::MethodOrPropertyGet, {});
-        ASSERT_FALSE(result);
-        EXPECT_EQ(result.failure().number, c.number);
-        EXPECT_EQ(result.failure().description, c.shown);
-        EXPECT_TRUE(result.failure().reported_by_host);
+    const FillInRecorder recorder;
+    ASSERT_TRUE(recorder.Loaded()) << "fill_in_recorder.dll belongs beside the test program";
+    const std::pair<const char*, FillIn> fill_ins[] = {
+        {"in no module of this process", NowhereHere()},
+        {"in a library loaded into this process", recorder.RecordingFillIn()},
+    };
+    for (const auto& [where, fill_in] : fill_ins) {
+        ASSERT_NE(fill_in, nullptr) << where;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(where) + ", " + c.name);
+            host_->answer = [&c, fill_in = fill_in](DISPPARAMS&, VARIANT*, EXCEPINFO* e) {
+                e->scode = c.scode;
+                e->wCode = c.code;
+                if (c.description != nullptr) e->bstrDescription = SysAllocString(c.description);
+                e->pfnDeferredFillIn = fill_in;
+                return DISP_E_EXCEPTION;
+            };
+            const auto result = Object().Invoke(2, CallKind::MethodOrPropertyGet, {});
+            ASSERT_FALSE(result);
+            EXPECT_EQ(result.failure().number, c.number);
+            EXPECT_EQ(result.failure().description, c.shown);
+            EXPECT_TRUE(result.failure().reported_by_host);
+        }
     }
+    EXPECT_EQ(recorder.Calls(), 0) << "the library's fill-in was called";
 }
 
 }  // namespace
