@@ -1,7 +1,10 @@
 // The members of the host's interfaces that the program calls: dispatch ids where they are fixed
 // and names where the host is asked for them. Beside each, the member of the host's type
-// library that answers it (docs/host-interface.md has them all in one table).
+// library that answers it (docs/host-interface.md has them all in one table). And the host's
+// codes of the document kinds that the program tells apart.
 #pragma once
+
+#include <cstdint>
 
 #include "host/automation/object.h"
 
@@ -39,5 +42,12 @@ inline constexpr char kGetUserPhysicalProperties[] = "GetUserPhysicalProperties"
 // The nested occurrence as an occurrence, by name, where it has no member 0.
 inline constexpr char kNestedAsTopByName[] = "ThisAsOccurrence";
 }  // namespace members
+
+// The document kinds, as `ActiveDocumentType` and a document's `Type` give them.
+namespace kinds {
+inline constexpr std::int32_t kPart = 1;
+inline constexpr std::int32_t kAssembly = 3;
+inline constexpr std::int32_t kSheetMetal = 4;
+}  // namespace kinds
 
 }  // namespace tolvane::host

@@ -1,8 +1,11 @@
 #include "updater/assembly_walk.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "updater/last_failure.h"
@@ -17,21 +20,26 @@ using host::Level;
 
 namespace {
 
-constexpr std::int32_t kPartKind = 1;
-constexpr std::int32_t kSheetMetalKind = 4;
-
-// The pieces of a pass that every walker shares. Each takes what the step got before by
-// reference, so that every reference of a step lives to the step's end and is released in the
-// reverse order of its getting, with every compiler.
+// The walk's host operations, the pieces of a pass that every walker shares. Each takes what
+// the step got before by reference, so that every reference of a step lives to the step's end
+// and is released in the reverse order of its getting, with every compiler.
 class WalkSteps {
 public:
     WalkSteps(host::HostLink& link, const automation::Conversions& convert, DocumentUpdate& update)
-        : link(link), convert_(convert), update_(update) {}
+        : link_(link), convert_(convert), update_(update) {}
+
+    Outcome<ObjectRef> TopListOf(const ObjectRef& assembly) const {
+        return link_.TopList(assembly);
+    }
+
+    Outcome<ObjectRef> NestedListOf(const ObjectRef& occurrence, Level occurrence_level) const {
+        return link_.NestedList(occurrence, occurrence_level);
+    }
 
     // The list's count, which must fit in 16 bits.
     Outcome<std::int16_t> CountOf(const Outcome<ObjectRef>& list, Level list_level) const {
         if (!list) return list.failure();
-        const auto count = link.ListCount(list.value(), list_level);
+        const auto count = link_.ListCount(list.value(), list_level);
         if (!count) return count.failure();
         const auto count32 = convert_.ToInt32(count.value());
         if (!count32) return count32.failure();
@@ -42,29 +50,30 @@ public:
                               std::int32_t index) const {
         if (!list) return list.failure();
         // The index never exceeds a count that fitted in 16 bits.
-        return link.ListItem(list.value(), list_level, static_cast<std::int16_t>(index));
+        return link_.ListItem(list.value(), list_level, static_cast<std::int16_t>(index));
     }
 
     Outcome<ObjectRef> DocumentOf(const Outcome<ObjectRef>& item, Level item_level) const {
         if (!item) return item.failure();
-        return link.ItemDocument(item.value(), item_level);
+        return link_.ItemDocument(item.value(), item_level);
     }
 
     Outcome<Value> KindOf(const Outcome<ObjectRef>& document) const {
         if (!document) return document.failure();
-        return link.DocumentKind(document.value());
+        return link_.DocumentKind(document.value());
     }
 
-    // A model document is a part or a sheet-metal part; an empty kind is neither.
+    // A model document is a part or a sheet-metal part; an empty kind is neither. The kind is
+    // compared as the host gave it.
     Outcome<bool> IsModelKind(const Value& kind) const {
-        auto is_part = convert_.EqualsNumber(kind, kPartKind);
+        auto is_part = convert_.EqualsNumber(kind, host::kinds::kPart);
         if (!is_part || is_part.value()) return is_part;
-        return convert_.EqualsNumber(kind, kSheetMetalKind);
+        return convert_.EqualsNumber(kind, host::kinds::kSheetMetal);
     }
 
     Outcome<bool> ReportsChildren(const Outcome<ObjectRef>& item, Level item_level) const {
         if (!item) return item.failure();
-        const auto has_children = link.ItemHasChildren(item.value(), item_level);
+        const auto has_children = link_.ItemHasChildren(item.value(), item_level);
         if (!has_children) return has_children.failure();
         return convert_.ToBoolean(has_children.value());
     }
@@ -75,66 +84,87 @@ public:
         return {};
     }
 
-    host::HostLink& link;
+    // A nested occurrence taken as a top occurrence.
+    Outcome<ObjectRef> AsTop(const Outcome<ObjectRef>& nested_item) const {
+        if (!nested_item) return nested_item.failure();
+        return link_.NestedAsTop(nested_item.value());
+    }
 
 private:
+    host::HostLink& link_;
     const automation::Conversions& convert_;
     DocumentUpdate& update_;
 };
 
-// The two walkers of nested lists: WalkOccurrenceChildren walks the list of a top occurrence,
-// WalkNestedChildren that of a nested occurrence. Each descends into the other.
-enum class Walker { OccurrenceChildren, NestedChildren };
-
-// One invocation of a nested walker, with its own state. Its argument is either the caller's
-// (the first invocation) or what the descent step of its calling invocation obtained, which it
-// then holds until it ends.
-struct NestedWalker {
-    static NestedWalker Borrowing(Walker kind, const ObjectRef& occurrence) {
-        NestedWalker walker(kind);
-        walker.borrowed = &occurrence;
-        return walker;
+// A value lent by one who holds it for longer, or held here.
+template <typename T>
+class BorrowedOrHeld {
+public:
+    static BorrowedOrHeld Borrowing(const T& lent) {
+        return BorrowedOrHeld(Storage(std::in_place_index<0>, &lent));
     }
-    static NestedWalker Holding(Walker kind, ObjectRef occurrence) {
-        NestedWalker walker(kind);
-        walker.held = std::move(occurrence);
-        return walker;
+    static BorrowedOrHeld Holding(T held) {
+        return BorrowedOrHeld(Storage(std::in_place_index<1>, std::move(held)));
     }
 
-    const ObjectRef& Occurrence() const { return borrowed ? *borrowed : held; }
-    Level OccurrenceLevel() const {
-        return walker == Walker::OccurrenceChildren ? Level::Top : Level::Nested;
+    const T& operator*() const {
+        const T* const* lent = std::get_if<0>(&value_);
+        return lent ? **lent : std::get<1>(value_);
     }
-
-    Walker walker;
-    const ObjectRef* borrowed = nullptr;  // the caller's argument, which the caller holds
-    ObjectRef held;                       // what the calling descent step obtained
-    LastFailure last_failure;
-    std::int16_t count = 0;
-    std::int32_t index = 1;
-    Outcome<ObjectRef> current_item = ObjectRef{};  // WalkNestedChildren only
 
 private:
-    explicit NestedWalker(Walker kind) : walker(kind) {}
+    using Storage = std::variant<const T*, T>;
+    explicit BorrowedOrHeld(Storage value) : value_(std::move(value)) {}
+
+    Storage value_;
 };
 
-// The item that one step of a pass works on, held to the step's end: taken afresh from the
-// list, or the item that the pass holds.
-class StepItem {
-public:
-    static StepItem Fresh(Outcome<ObjectRef> item) { return StepItem(std::move(item), nullptr); }
-    static StepItem OfThePass(const Outcome<ObjectRef>& item) {
-        return StepItem(ObjectRef{}, &item);
-    }
+// The item that one step of a pass works on: the pass's, lent, or taken afresh and held to the
+// step's end.
+using StepItem = BorrowedOrHeld<Outcome<ObjectRef>>;
 
-    const Outcome<ObjectRef>& operator*() const { return of_the_pass_ ? *of_the_pass_ : fresh_; }
+// The two walkers of nested lists: WalkOccurrenceChildren walks the list of a top occurrence,
+// WalkNestedChildren that of a nested occurrence.
+enum class Walker { OccurrenceChildren, NestedChildren };
 
-private:
-    StepItem(Outcome<ObjectRef> fresh, const Outcome<ObjectRef>* of_the_pass)
-        : fresh_(std::move(fresh)), of_the_pass_(of_the_pass) {}
+// The item that each step of a pass works on.
+enum class PassItem { TakenAfreshInEachStep, HeldByThePass };
 
-    Outcome<ObjectRef> fresh_;
-    const Outcome<ObjectRef>* of_the_pass_;
+// What the descent hands the next walker.
+enum class Descent { WithTheItem, WithTheItemAsTop };
+
+// What tells the nested walkers apart. The level of the occurrence that owns the list gives the
+// list's member: 43 of a top occurrence, 9 of a nested one.
+struct NestedWalkerRow {
+    Level list_owner;
+    PassItem item;
+    Descent descent;
+    Walker next;
+};
+
+// One row for each walker, in the order of Walker.
+constexpr std::array<NestedWalkerRow, 2> kNestedWalkers = {{
+    // WalkOccurrenceChildren
+    {Level::Top, PassItem::TakenAfreshInEachStep, Descent::WithTheItem, Walker::NestedChildren},
+    // WalkNestedChildren
+    {Level::Nested, PassItem::HeldByThePass, Descent::WithTheItemAsTop, Walker::OccurrenceChildren},
+}};
+
+// One invocation of a nested walker, with its own state. Its occurrence is the caller's, lent
+// (the first invocation), or what the descent step of its calling invocation obtained, held
+// until it ends.
+struct NestedWalker {
+    NestedWalker(Walker walker, BorrowedOrHeld<ObjectRef> occurrence)
+        : walker(walker), occurrence(std::move(occurrence)) {}
+
+    const NestedWalkerRow& Row() const { return kNestedWalkers[static_cast<std::size_t>(walker)]; }
+
+    Walker walker;
+    BorrowedOrHeld<ObjectRef> occurrence;
+    LastFailure last_failure;  // never read: a nested walker shows nothing, fails nothing back
+    std::int16_t count = 0;
+    std::int32_t index = 1;
+    Outcome<ObjectRef> current_item = ObjectRef{};  // a walker whose pass holds its item
 };
 
 // The nested walkers keep their invocations on a stack of their own, so that no depth of
@@ -167,8 +197,7 @@ public:
 private:
     // A loop that cannot start visits nothing: its count stays 0.
     void StartLoop(NestedWalker& walker) {
-        const auto list = steps_.link.NestedList(walker.Occurrence(), walker.OccurrenceLevel());
-        walker.last_failure.SetFrom(walker.count, steps_.CountOf(list, Level::Nested));
+        walker.last_failure.SetFrom(walker.count, steps_.CountOf(ListOf(walker), Level::Nested));
     }
 
     // One pass over the item at the walker's index. A failed step is recorded and the pass
@@ -176,7 +205,7 @@ private:
     // fails still leads to the descent. Gives the invocation it descends into, if it does.
     std::optional<NestedWalker> Pass(NestedWalker& walker) {
         LastFailure& last_failure = walker.last_failure;
-        if (walker.walker == Walker::NestedChildren) TakeItemOfThePass(walker);
+        if (walker.Row().item == PassItem::HeldByThePass) TakeItemOfThePass(walker);
 
         Value kind;  // empty in every pass: a failed read never reuses an earlier item's kind
         last_failure.SetFrom(kind,
@@ -197,41 +226,40 @@ private:
             last_failure.Record(argument.failure());
             return std::nullopt;
         }
-        const Walker other = walker.walker == Walker::OccurrenceChildren
-                                 ? Walker::NestedChildren
-                                 : Walker::OccurrenceChildren;
-        return NestedWalker::Holding(other, std::move(argument).value());
+        return NestedWalker(walker.Row().next,
+                            BorrowedOrHeld<ObjectRef>::Holding(std::move(argument).value()));
+    }
+
+    Outcome<ObjectRef> ListOf(const NestedWalker& walker) const {
+        return steps_.NestedListOf(*walker.occurrence, walker.Row().list_owner);
     }
 
     // The one place where a pass takes the item at its index from the occurrence's list.
+    // Both are taken afresh, never kept: a step acts on what the host gives at that moment.
     Outcome<ObjectRef> FreshItem(const NestedWalker& walker) const {
-        return steps_.ItemOf(steps_.link.NestedList(walker.Occurrence(), walker.OccurrenceLevel()),
-                             Level::Nested, walker.index);
+        return steps_.ItemOf(ListOf(walker), Level::Nested, walker.index);
     }
 
-    // WalkNestedChildren holds each item for the length of its pass; none in every pass at
-    // first, so that a failed read never revisits the previous item.
+    // A pass that holds its item starts with none, so that a failed read never revisits the
+    // previous item.
     void TakeItemOfThePass(NestedWalker& walker) const {
         walker.current_item = ObjectRef{};
         walker.current_item = FreshItem(walker);
         if (!walker.current_item) walker.last_failure.Record(walker.current_item.failure());
     }
 
-    // WalkOccurrenceChildren takes the item afresh in every step of a pass.
     StepItem ItemForStep(const NestedWalker& walker) const {
-        if (walker.walker == Walker::NestedChildren) {
-            return StepItem::OfThePass(walker.current_item);
+        if (walker.Row().item == PassItem::HeldByThePass) {
+            return StepItem::Borrowing(walker.current_item);
         }
-        return StepItem::Fresh(FreshItem(walker));
+        return StepItem::Holding(FreshItem(walker));
     }
 
-    // WalkOccurrenceChildren descends with the item itself, WalkNestedChildren with the item
-    // taken as a top occurrence.
+    // The next walker's argument, which the descent step gets and holds until the invocation it
+    // starts ends. The item itself is taken afresh, since that walker holds its argument.
     Outcome<ObjectRef> DescentArgument(const NestedWalker& walker) const {
-        if (walker.walker == Walker::OccurrenceChildren) return FreshItem(walker);
-        const Outcome<ObjectRef>& item = walker.current_item;
-        if (!item) return item.failure();
-        return steps_.link.NestedAsTop(item.value());
+        if (walker.Row().descent == Descent::WithTheItem) return FreshItem(walker);
+        return steps_.AsTop(*ItemForStep(walker));
     }
 
     const WalkSteps& steps_;
@@ -241,10 +269,10 @@ private:
 
 Status AssemblyWalk::WalkAssembly(const ObjectRef& assembly) {
     const WalkSteps steps(link_, convert_, update_);
-    const auto count = steps.CountOf(link_.TopList(assembly), Level::Top);
+    const auto count = steps.CountOf(steps.TopListOf(assembly), Level::Top);
     if (!count) return count.failure();
     for (std::int32_t index = 1; index <= count.value(); ++index) {
-        const auto item = steps.ItemOf(link_.TopList(assembly), Level::Top, index);
+        const auto item = steps.ItemOf(steps.TopListOf(assembly), Level::Top, index);
         if (!item) return item.failure();
         const auto kind = steps.KindOf(steps.DocumentOf(item, Level::Top));
         if (!kind) return kind.failure();
@@ -263,7 +291,8 @@ Status AssemblyWalk::WalkAssembly(const ObjectRef& assembly) {
 
 void AssemblyWalk::WalkOccurrenceChildren(const ObjectRef& occurrence) {
     const WalkSteps steps(link_, convert_, update_);
-    NestedWalk(steps).Run(NestedWalker::Borrowing(Walker::OccurrenceChildren, occurrence));
+    NestedWalk(steps).Run(
+        NestedWalker(Walker::OccurrenceChildren, BorrowedOrHeld<ObjectRef>::Borrowing(occurrence)));
 }
 
 }  // namespace tolvane::updater

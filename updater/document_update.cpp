@@ -21,19 +21,24 @@ using platform::NoticeKind;
 
 namespace {
 
+// The program's own failure number for an unusable entry, which never reaches the host.
 constexpr std::int32_t kBadDensityNumber = static_cast<std::int32_t>(0x80040000);
 
-// The variables of a compute request, one per argument: the density, four doubles, six
-// arrays, a double and a 32-bit integer. Nothing the host writes back is read.
+// The variables of a compute request, one per argument, named as the host names its
+// parameters. Nothing the host writes back is read.
 struct ComputeArguments {
     double density = 0;
-    std::array<double, 4> doubles{};
+    double accuracy = 0;
+    double volume = 0;
+    double area = 0;
+    double mass = 0;
     std::array<DoubleArraySlot, 6> arrays;
-    double trailing_double = 0;
-    std::int32_t trailing_integer = 0;
+    double relative_accuracy_achieved = 0;
+    std::int32_t status = 0;
 
     std::vector<Value> List() {
-        return ByReference(density, doubles, arrays, trailing_double, trailing_integer);
+        return ByReference(density, accuracy, volume, area, mass, arrays,
+                           relative_accuracy_achieved, status);
     }
 };
 

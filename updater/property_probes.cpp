@@ -16,31 +16,38 @@ using automation::Value;
 
 namespace {
 
-// The variables of a stored-properties reading, one per argument: a 32-bit integer, the
-// density, four doubles, six arrays and a last double. The host may write into all of them.
+// The variables of a stored-properties reading, one per argument, named as the host names its
+// parameters. The host may write into all of them.
 struct StoredPropertyArguments {
-    std::int32_t leading_integer = 0;
+    std::int32_t status = 0;
     double density = 0;
-    std::array<double, 4> doubles{};
+    double accuracy = 0;
+    double volume = 0;
+    double area = 0;
+    double mass = 0;
     std::array<DoubleArraySlot, 6> arrays;
-    double trailing_double = 0;
+    double relative_accuracy_achieved = 0;
 
     std::vector<Value> List() {
-        return ByReference(leading_integer, density, doubles, arrays, trailing_double);
+        return ByReference(status, density, accuracy, volume, area, mass, arrays,
+                           relative_accuracy_achieved);
     }
 };
 
-// The variables of a user-defined-properties reading: three doubles and six arrays.
+// The variables of a user-defined-properties reading, named as the host names its parameters.
 struct UserPropertyArguments {
-    std::array<double, 3> doubles{};
+    double volume = 0;
+    double area = 0;
+    double mass = 0;
     std::array<DoubleArraySlot, 6> arrays;
 
-    std::vector<Value> List() { return ByReference(doubles, arrays); }
+    std::vector<Value> List() { return ByReference(volume, area, mass, arrays); }
 };
 
 }  // namespace
 
 bool PropertyProbes::HasComputedProperties(const ObjectRef& document) {
+    // Recorded as in every procedure that goes on after a failure; the probe shows only its answer.
     LastFailure last_failure;
     ObjectRef model;
     last_failure.SetFrom(model, link_.FirstModel(document));

@@ -14,8 +14,6 @@ using platform::NoticeKind;
 
 namespace {
 
-constexpr std::int32_t kAssemblyKind = 3;
-
 // A decision on a number the host gives, read as a 32-bit integer. A number that cannot be had
 // or converted leaves its failure recorded and counts as the decision taken.
 template <typename Decide>
@@ -71,7 +69,7 @@ void RunDriver::Main() {
 // A kind that cannot be had or converted counts as an assembly: the run goes on.
 bool RunDriver::ActiveKindIsAssembly(const ObjectRef& application, LastFailure& last_failure) {
     return DecidedOnNumber(link_.ActiveKind(application), convert_, last_failure,
-                           [](std::int32_t kind) { return kind == kAssemblyKind; });
+                           [](std::int32_t kind) { return kind == host::kinds::kAssembly; });
 }
 
 // A count that cannot be had or converted counts as not 0: the walk is started.
