@@ -120,10 +120,8 @@ TEST_P(ProbeTest, WithoutAModelBothAnswerFalseAndReadNothing) {
         fault(fresh.host);
         EXPECT_FALSE(fresh.module.HasComputedProperties(fresh.host.Ref("D.par")));
         EXPECT_FALSE(fresh.module.HasUserProperties(fresh.host.Ref("D.par")));
-        for (const std::string& line : fresh.host.Log()) {
-            EXPECT_EQ(line.find(" call GetPhysicalProperties"), std::string::npos) << line;
-            EXPECT_EQ(line.find(" call GetUserPhysicalProperties"), std::string::npos) << line;
-        }
+        EXPECT_EQ(fresh.host.Calls("", "GetPhysicalProperties"), 0);
+        EXPECT_EQ(fresh.host.Calls("", "GetUserPhysicalProperties"), 0);
         EXPECT_EQ(fresh.host.HeldReferences(), 0);
     }
 }
