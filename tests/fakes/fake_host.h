@@ -88,7 +88,6 @@ public:
 
     Outcome<ObjectRef> Find(const std::string& class_name) override;
 
-    const std::vector<Request>& Requests() const { return requests_; }
     // One line per request: "T1 call OccurrenceDocument", "top call Item (Int16 2)",
     // "doc id Name", "item as Occurrence", "find SolidEdge.Application".
     std::vector<std::string> Log() const;
