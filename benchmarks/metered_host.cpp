@@ -3,10 +3,11 @@
 #include "benchmarks/metered_host.h"
 
 #include <memory>
-#include <utility>
+#include <string>
 #include <vector>
 
 #include "host/automation/value.h"
+#include "sim/host_decorator.h"
 
 namespace tolvane::bench {
 
@@ -15,7 +16,6 @@ namespace {
 using automation::CallKind;
 using automation::DispId;
 using automation::DoubleArraySlot;
-using automation::HostArray;
 using automation::InterfaceId;
 using automation::Object;
 using automation::ObjectRef;
@@ -63,82 +63,35 @@ namespace inside_host {
 
 }  // namespace inside_host
 
-// Stands for one reference of the host's: holds it, and releases it inside the host.
-template <typename Interface>
-class MeteredReference : public Interface {
+// The hooks of the metering references: every call and release through its crossing.
+class Crossings {
 public:
-    MeteredReference(std::unique_ptr<Interface> host_reference, HostMeter& meter)
-        : host_reference_(std::move(host_reference)), meter_(meter) {}
-    ~MeteredReference() override { inside_host::Release(meter_, host_reference_); }
-    MeteredReference(const MeteredReference&) = delete;
-    MeteredReference& operator=(const MeteredReference&) = delete;
+    explicit Crossings(HostMeter& meter) : meter_(meter) {}
 
-protected:
-    Interface& HostReference() const { return *host_reference_; }
-    HostMeter& Meter() const { return meter_; }
+    Outcome<ObjectRef> Find(RunningObjects& host, const std::string& class_name) {
+        return inside_host::Find(meter_, host, class_name);
+    }
+    Outcome<Value> Invoke(Object& object, DispId member, CallKind kind,
+                          const std::vector<Value>& arguments) {
+        return inside_host::Invoke(meter_, object, member, kind, arguments);
+    }
+    Outcome<DispId> MemberId(Object& object, const std::string& name) {
+        return inside_host::MemberId(meter_, object, name);
+    }
+    Outcome<ObjectRef> QueryInterface(Object& object, const InterfaceId& iid) {
+        return inside_host::QueryInterface(meter_, object, iid);
+    }
+    void Release(ObjectRef& object) { inside_host::Release(meter_, object); }
+    void Release(DoubleArraySlot& array) { inside_host::Release(meter_, array); }
 
 private:
-    std::unique_ptr<Interface> host_reference_;
     HostMeter& meter_;
 };
 
-class MeteredArray final : public MeteredReference<HostArray> {
-public:
-    using MeteredReference::MeteredReference;
-
-    std::size_t size() const override { return HostReference().size(); }
-};
-
-// The host's reference, metered; an empty reference stays empty.
-ObjectRef Metered(ObjectRef host_object, HostMeter& meter);
-
-Outcome<ObjectRef> Metered(Outcome<ObjectRef> result, HostMeter& meter) {
-    if (!result) return result;
-    return Metered(std::move(result).value(), meter);
-}
-
-// The arrays the host placed in the caller's slots, which are empty on entry to every call.
-void MeterArrays(const std::vector<Value>& arguments, HostMeter& meter) {
-    for (const Value& argument : arguments) {
-        if (!argument.holds<DoubleArraySlot*>()) continue;
-        DoubleArraySlot& slot = *argument.as<DoubleArraySlot*>();
-        if (slot) slot = std::make_unique<MeteredArray>(std::move(slot), meter);
-    }
-}
-
-class MeteredObject final : public MeteredReference<Object> {
-public:
-    using MeteredReference::MeteredReference;
-
-    Outcome<Value> Invoke(DispId member, CallKind kind,
-                          const std::vector<Value>& arguments) override {
-        auto result = inside_host::Invoke(Meter(), HostReference(), member, kind, arguments);
-        MeterArrays(arguments, Meter());
-        if (result && result.value().holds<ObjectRef>()) {
-            ObjectRef& object = result.value().as<ObjectRef>();
-            object = Metered(std::move(object), Meter());
-        }
-        return result;
-    }
-
-    Outcome<DispId> MemberId(const std::string& name) override {
-        return inside_host::MemberId(Meter(), HostReference(), name);
-    }
-
-    Outcome<ObjectRef> QueryInterface(const InterfaceId& iid) override {
-        return Metered(inside_host::QueryInterface(Meter(), HostReference(), iid), Meter());
-    }
-};
-
-ObjectRef Metered(ObjectRef host_object, HostMeter& meter) {
-    if (!host_object) return host_object;
-    return std::make_unique<MeteredObject>(std::move(host_object), meter);
-}
-
 }  // namespace
 
-Outcome<ObjectRef> MeteredRunningObjects::Find(const std::string& class_name) {
-    return Metered(inside_host::Find(meter_, host_, class_name), meter_);
+std::unique_ptr<RunningObjects> MeteredHost(RunningObjects& host, HostMeter& meter) {
+    return std::make_unique<sim::DecoratedHost<Crossings>>(host, Crossings(meter));
 }
 
 }  // namespace tolvane::bench

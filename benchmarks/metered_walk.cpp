@@ -8,8 +8,8 @@ namespace tolvane::bench {
 
 MeteredWalk::MeteredWalk(const nlohmann::json& host)
     : host_(host, "benchmark", transcript_),
-      running_objects_(host_.RunningObjects(), meter_),
-      link_(running_objects_, edition::GermanProfile().AutomationWording) {}
+      running_objects_(MeteredHost(host_.RunningObjects(), meter_)),
+      link_(*running_objects_, edition::GermanProfile().AutomationWording) {}
 
 std::optional<std::string> MeteredWalk::Run() {
     test_support::SameAnswerPlatform platform;

@@ -2,6 +2,7 @@
 // once and serves every run: with every document computed, a run leaves it as it found it.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -29,7 +30,7 @@ private:
     sim::Transcript transcript_;
     sim::SimulatedHost host_;
     HostMeter meter_;
-    MeteredRunningObjects running_objects_;
+    std::unique_ptr<automation::RunningObjects> running_objects_;
     host::HostLink link_;
 };
 

@@ -1,12 +1,14 @@
-// The fake host's objects, references and call log.
+// The fake host's objects, references and record of requests.
 #include "tests/fakes/fake_host.h"
+
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <sstream>
+#include <stdexcept>
 
 #include "host/automation/failure.h"
-#include "host/host_members.h"
-#include "host/interface_ids.h"
+#include "sim/host_declarations.h"
 
 namespace tolvane::unit {
 
@@ -31,32 +33,90 @@ const char* KindText(CallKind kind) {
     return "?";
 }
 
-// The host's names for the members the program calls by dispatch id, which the log shows in
-// place of the numbers, so that an id corrected in the program changes no test's log. Member 0
-// is a collection's `Item` when it is given an index, and otherwise the object's default member,
-// whatever that is on the object.
-std::string HostMemberName(DispId member, bool indexed) {
-    namespace members = host::members;
-    static const std::pair<DispId, const char*> names[] = {
-        {members::kActiveKind, "ActiveDocumentType"},
-        {members::kActiveAssembly, "ActiveDocument"},
-        {members::kTopList, "Occurrences"},
-        {members::kTopOccurrenceNestedList, "SubOccurrences"},
-        {members::kNestedOccurrenceNestedList, "SubOccurrences"},
-        {members::kTopListCount, "Count"},
-        {members::kNestedListCount, "Count"},
-        {members::kTopItemDocument, "OccurrenceDocument"},
-        {members::kNestedItemDocument, "SubOccurrenceDocument"},
-        {members::kTopItemHasChildren, "Subassembly"},
-        {members::kNestedItemHasChildren, "Subassembly"},
-        {members::kReadStoredProperties, "GetPhysicalProperties"},
-        {members::kComputeProperties, "ComputePhysicalProperties"},
-    };
-    if (member == members::kListItem) return indexed ? "Item" : "DISPID_VALUE";
-    for (const auto& [id, name] : names) {
-        if (id == member) return name;
+// The host's declarations, as the simulated host has them by default, name the members and
+// interfaces in the log, so that an id corrected in the program changes no test's log.
+const sim::HostDeclarations& Declarations() {
+    static const sim::HostDeclarations declarations{sim::DeclarationChoices{}};
+    return declarations;
+}
+
+// The host's name of every member id but 0, which is a collection's `Item` when it is given an
+// index and otherwise the object's default member. The fake's objects have no interface; the
+// other ids are unique across the host's interfaces.
+const std::map<DispId, std::string>& MemberNames() {
+    static const std::map<DispId, std::string> names = [] {
+        std::map<DispId, std::string> by_id;
+        for (const sim::InterfaceDeclaration& declared : Declarations().Interfaces()) {
+            for (const sim::MemberDeclaration& member : declared.members) {
+                if (member.id == 0) continue;
+                const auto [at, added] = by_id.emplace(member.id, member.name);
+                if (at->second != member.name) {
+                    throw std::logic_error("member " + std::to_string(member.id) +
+                                           " has two names");
+                }
+            }
+        }
+        return by_id;
+    }();
+    return names;
+}
+
+bool DeclaresMember(const std::string& name) {
+    if (name == kDefaultMember) return true;
+    const auto& interfaces = Declarations().Interfaces();
+    return std::any_of(interfaces.begin(), interfaces.end(),
+                       [&name](const sim::InterfaceDeclaration& declared) {
+                           return declared.MemberNamed(name) != nullptr;
+                       });
+}
+
+bool DeclaresInterface(const std::string& name) {
+    const auto& interfaces = Declarations().Interfaces();
+    return std::any_of(
+        interfaces.begin(), interfaces.end(),
+        [&name](const sim::InterfaceDeclaration& declared) { return name == declared.name; });
+}
+
+// Whether a check may ask for the name: one the host declares for requests of the kind.
+bool Declared(RequestKind kind, const std::string& name) {
+    switch (kind) {
+        case RequestKind::Find:
+            return name == sim::kHostClassName;
+        case RequestKind::Call:
+        case RequestKind::Lookup:
+            return DeclaresMember(name);
+        case RequestKind::Query:
+            return DeclaresInterface(name);
     }
-    return std::to_string(member);
+    return false;
+}
+
+// The interface's name as the host declares it; an id the host does not have in registry form.
+std::string InterfaceName(const InterfaceId& iid) {
+    for (const sim::InterfaceDeclaration& declared : Declarations().Interfaces()) {
+        if (declared.id == iid) return declared.name;
+    }
+    return iid.ToString();
+}
+
+std::string Line(const Request& request) {
+    switch (request.kind) {
+        case RequestKind::Find:
+            return "find " + request.name;
+        case RequestKind::Lookup:
+            return request.object + " id " + request.name;
+        case RequestKind::Query:
+            return request.object + " as " + request.name;
+        case RequestKind::Call:
+            break;
+    }
+    std::ostringstream line;
+    line << request.object << ' ' << KindText(request.call_kind) << ' ' << request.name;
+    for (std::size_t i = 0; i < request.arguments.size(); ++i) {
+        line << (i == 0 ? " (" : ", ") << request.arguments[i];
+    }
+    if (!request.arguments.empty()) line << ")";
+    return line.str();
 }
 
 std::string ArgumentText(const Value& argument) {
@@ -71,23 +131,6 @@ std::string ArgumentText(const Value& argument) {
 }
 
 }  // namespace
-
-std::string InterfaceName(const InterfaceId& iid) {
-    namespace ids = host::interface_ids;
-    const std::pair<const InterfaceId&, const char*> names[] = {
-        {ids::kApplication, "Application"},
-        {ids::kAssemblyDocument, "AssemblyDocument"},
-        {ids::kOccurrences, "Occurrences"},
-        {ids::kOccurrence, "Occurrence"},
-        {ids::kSubOccurrences, "SubOccurrences"},
-        {ids::kSubOccurrence, "SubOccurrence"},
-        {ids::kModel, "Model"},
-    };
-    for (const auto& [id, name] : names) {
-        if (id == iid) return name;
-    }
-    return iid.ToString();
-}
 
 bool StartsFromZero(const Arguments& arguments, std::size_t first) {
     std::set<const void*> variables;
@@ -213,27 +256,25 @@ Reply FakeHost::RefTo(const std::string& object) {
 automation::DoubleArraySlot FakeHost::NewArray() { return std::make_unique<FakeArray>(*this); }
 
 Outcome<ObjectRef> FakeHost::Find(const std::string& class_name) {
-    log_.push_back("find " + class_name);
+    requests_.push_back({RequestKind::Find, {}, class_name});
     if (running_.empty()) return find_failure_;
     return Ref(running_);
 }
 
-std::string FakeHost::MemberText(DispId member, const Arguments& arguments) const {
+std::string FakeHost::MemberName(DispId member, const Arguments& arguments) const {
     for (const auto& [name, id] : named_ids_) {
         if (id == member) return name;
     }
-    return HostMemberName(member, !arguments.empty());
+    if (member == 0) return arguments.empty() ? kDefaultMember : "Item";
+    const auto declared = MemberNames().find(member);
+    return declared == MemberNames().end() ? std::to_string(member) : declared->second;
 }
 
 Outcome<Value> FakeHost::Invoke(const std::string& object, DispId member, CallKind kind,
                                 const Arguments& arguments) {
-    std::ostringstream line;
-    line << object << ' ' << KindText(kind) << ' ' << MemberText(member, arguments);
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        line << (i == 0 ? " (" : ", ") << ArgumentText(arguments[i]);
-    }
-    if (!arguments.empty()) line << ")";
-    log_.push_back(line.str());
+    Request& call = requests_.emplace_back(
+        Request{RequestKind::Call, object, MemberName(member, arguments), kind});
+    for (const Value& argument : arguments) call.arguments.push_back(ArgumentText(argument));
 
     Object& target = objects_[object];
     const int call_number = ++target.calls[member];
@@ -246,30 +287,60 @@ Outcome<Value> FakeHost::Invoke(const std::string& object, DispId member, CallKi
 }
 
 Outcome<DispId> FakeHost::MemberId(const std::string& object, const std::string& name) {
-    log_.push_back(object + " id " + name);
+    requests_.push_back({RequestKind::Lookup, object, name});
     const DispId id = IdOf(name);
     if (objects_[object].replies.count(id) == 0) return Failure{failure_numbers::kUnknownName, {}};
     return id;
 }
 
 Outcome<ObjectRef> FakeHost::QueryInterface(const std::string& object, const InterfaceId& iid) {
-    log_.push_back(object + " as " + InterfaceName(iid));
+    requests_.push_back({RequestKind::Query, object, InterfaceName(iid)});
     for (const auto& [refused, failure] : objects_[object].refusals) {
         if (refused == iid) return failure;
     }
     return Ref(object);
 }
 
+std::vector<std::string> FakeHost::Log() const {
+    std::vector<std::string> lines;
+    for (const Request& request : requests_) lines.push_back(Line(request));
+    return lines;
+}
+
 std::vector<std::string> FakeHost::LogOf(const std::set<std::string>& objects) const {
     std::vector<std::string> lines;
-    for (const std::string& line : log_) {
-        if (objects.count(line.substr(0, line.find(' '))) != 0) lines.push_back(line);
+    for (const Request& request : requests_) {
+        if (objects.count(request.object) != 0) lines.push_back(Line(request));
     }
     return lines;
 }
 
-int FakeHost::CountOf(const std::string& line) const {
-    return static_cast<int>(std::count(log_.begin(), log_.end(), line));
+std::vector<const Request*> FakeHost::Matching(RequestKind kind, const std::string& object,
+                                               const std::string& name) const {
+    if (!name.empty() && !Declared(kind, name)) {
+        ADD_FAILURE() << "the host declares no \"" << name << "\" to ask for";
+    }
+    std::vector<const Request*> matching;
+    for (const Request& request : requests_) {
+        if (request.kind == kind && (object.empty() || request.object == object) &&
+            (name.empty() || request.name == name)) {
+            matching.push_back(&request);
+        }
+    }
+    return matching;
+}
+
+int FakeHost::Count(RequestKind kind, const std::string& object, const std::string& name) const {
+    return static_cast<int>(Matching(kind, object, name).size());
+}
+
+std::vector<std::vector<std::string>> FakeHost::CallArguments(const std::string& object,
+                                                              const std::string& member) const {
+    std::vector<std::vector<std::string>> arguments;
+    for (const Request* call : Matching(RequestKind::Call, object, member)) {
+        arguments.push_back(call->arguments);
+    }
+    return arguments;
 }
 
 }  // namespace tolvane::unit

@@ -1,6 +1,6 @@
 // A small hand-written host for the core's unit tests: named objects that answer members with
-// scripted replies, a log of every call in readable form, switches for failures, and counts of
-// the references and host arrays the program still holds.
+// scripted replies, a record of every request the program made, switches for failures, and
+// counts of the references and host arrays the program still holds.
 #pragma once
 
 #include <cstdint>
@@ -44,6 +44,24 @@ Reply GivesEmptyReference();
 Reply GivesNothing();  // success without a value
 Reply Fails(Failure failure);
 
+// One request the program made of the fake host. Members and interfaces go by the host's names,
+// as the simulated host declares them, so that an id corrected in the program changes no test.
+struct Request {
+    enum class Kind { Find, Call, Lookup, Query };
+
+    Kind kind;
+    std::string object;  // the object asked; empty for Find
+    // Find: the class name; Call: the member's name, or kDefaultMember for member 0 called
+    // without an index; Lookup: the name whose id was asked; Query: the interface's name.
+    std::string name;
+    CallKind call_kind = CallKind::MethodOrPropertyGet;  // of a Call
+    std::vector<std::string> arguments = {};             // of a Call: "Int16 2", "DoubleRef"
+};
+using RequestKind = Request::Kind;
+
+// Member 0 called without an index: the object's default member, whatever that is on the object.
+inline constexpr char kDefaultMember[] = "DISPID_VALUE";
+
 class FakeHost : public automation::RunningObjects {
 public:
     // The id the fake hands out for a member called by name; the same name, the same id.
@@ -70,14 +88,24 @@ public:
 
     Outcome<ObjectRef> Find(const std::string& class_name) override;
 
-    // One line per call, members by the host's names: "T1 call OccurrenceDocument",
-    // "top call Item (Int16 2)", "doc id Name", "item as Occurrence",
-    // "find SolidEdge.Application".
-    const std::vector<std::string>& Log() const { return log_; }
-    // The lines of calls on the given objects only.
+    // One line per request: "T1 call OccurrenceDocument", "top call Item (Int16 2)",
+    // "doc id Name", "item as Occurrence", "find SolidEdge.Application".
+    std::vector<std::string> Log() const;
+    // The lines of requests of the given objects only.
     std::vector<std::string> LogOf(const std::set<std::string>& objects) const;
-    int CountOf(const std::string& line) const;
-    void ClearLog() { log_.clear(); }
+    void ClearLog() { requests_.clear(); }
+
+    // The requests of a kind made of an object, or of any object where it is empty, that name
+    // the member, interface or class given, or any where it is empty. A name the host does not
+    // declare fails the check that asks, so that a misspelt name cannot pass for one never
+    // asked.
+    int Count(RequestKind kind, const std::string& object, const std::string& name = {}) const;
+    int Calls(const std::string& object, const std::string& member) const {
+        return Count(RequestKind::Call, object, member);
+    }
+    // The arguments of every call of the member on the object, in order.
+    std::vector<std::vector<std::string>> CallArguments(const std::string& object,
+                                                        const std::string& member) const;
 
     // References and host arrays handed out and not yet destroyed, each counted alone.
     int HeldReferences() const { return held_references_; }
@@ -104,21 +132,19 @@ private:
                           const Arguments& arguments);
     Outcome<DispId> MemberId(const std::string& object, const std::string& name);
     Outcome<ObjectRef> QueryInterface(const std::string& object, const InterfaceId& iid);
-    std::string MemberText(DispId member, const Arguments& arguments) const;
+    std::string MemberName(DispId member, const Arguments& arguments) const;
+    std::vector<const Request*> Matching(RequestKind kind, const std::string& object,
+                                         const std::string& name) const;
 
     std::map<std::string, Object> objects_;
     std::map<std::string, DispId> named_ids_;
     std::string running_;
     Failure find_failure_;
-    std::vector<std::string> log_;
+    std::vector<Request> requests_;
     std::vector<std::string> releases_;
     int held_references_ = 0;
     int held_arrays_ = 0;
 };
-
-// The name the log gives an interface: the host's own name for one the program asks for; any
-// other id in registry form.
-std::string InterfaceName(const InterfaceId& iid);
 
 // Scripts a change of the fake, such as a fault, for one case of a table.
 using HostChange = std::function<void(FakeHost&)>;

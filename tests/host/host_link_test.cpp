@@ -185,9 +185,7 @@ TEST_P(HostLinkTest, AnEmptyReferenceGivenWithoutFailureIsAResult) {
         const auto result = call.call(Link(), target);
         ASSERT_TRUE(result.ok()) << result.failure().description;
         EXPECT_FALSE(result.value());
-        for (const std::string& line : Host().Log()) {
-            EXPECT_EQ(line.find(" as "), std::string::npos) << "nothing to query: " << line;
-        }
+        EXPECT_EQ(Host().Count(RequestKind::Query, ""), 0) << "nothing to query";
     }
 }
 
@@ -267,7 +265,9 @@ TEST_P(HostLinkTest, FirstModelReportsTheFirstFailureWhenBothWaysFail) {
         const auto model = fresh.link.FirstModel(fresh.host.Ref("doc"));
         ASSERT_FALSE(model.ok());
         EXPECT_EQ(model.failure().number, failure_numbers::kBadParameterCount);
-        EXPECT_EQ(fresh.host.CountOf("doc call Models"), 1);
+        EXPECT_THAT(fresh.host.CallArguments("doc", "Models"),
+                    ElementsAre(ElementsAre("Int16 1"), IsEmpty()))
+            << "the index, then the collection once";
         EXPECT_EQ(fresh.host.HeldReferences(), 0);
     }
 

@@ -94,8 +94,8 @@ TEST_P(WalkInEveryEdition, EachNestedWalkerRunsOncePerOccurrenceWithChildren) {
     scene.harness.assembly.Build(
         {Part("T1"), Sub("T2", {Part("N1"), Sub("N2", {Part("M1")})}), Sheet("T3")});
     ASSERT_TRUE(scene.WalkTop().ok());
-    EXPECT_EQ(scene.Host().CountOf("T2/list call Count"), 1);
-    EXPECT_EQ(scene.Host().CountOf("N2/list call Count"), 1);
+    EXPECT_EQ(scene.Host().Calls("T2/list", "Count"), 1);
+    EXPECT_EQ(scene.Host().Calls("N2/list", "Count"), 1);
     EXPECT_THAT(scene.Host().LogOf({"T1/list", "N1/list", "M1/list", "T3/list"}), IsEmpty());
 }
 
@@ -278,9 +278,7 @@ TEST(Walk, ALoopThatCannotStartVisitsNoneOfItsList) {
             start.fault(fresh.Host(), list);
             EXPECT_EQ(fresh.WalkTop().ok(), !(list.walk_fails && start.is_failure));
             EXPECT_THAT(fresh.Updated(), ElementsAreArray(list.updated_without_it));
-            for (const std::string& line : fresh.Host().LogOf({list.list})) {
-                EXPECT_EQ(line.find(" call Item "), std::string::npos) << line;
-            }
+            EXPECT_EQ(fresh.Host().Calls(list.list, "Item"), 0);
             EXPECT_EQ(fresh.Host().HeldReferences(), 0);
         }
     }
@@ -293,7 +291,7 @@ TEST(Walk, AListOfExactly32767ItemsIsWalkedToItsEnd) {
         fresh.harness.assembly.Build(ListTree());
         fresh.FillWithLeaves(list.list, list.count_member, 32767);
         EXPECT_TRUE(fresh.WalkTop().ok());
-        EXPECT_EQ(fresh.Host().CountOf("leaf.dft call Type"), 32767);
+        EXPECT_EQ(fresh.Host().Calls("leaf.dft", "Type"), 32767);
         EXPECT_EQ(fresh.Host().Log().back(),
                   list.walk_fails ? "leaf call Subassembly" : "T2 call Subassembly")
             << "the walk goes on after the list";
@@ -434,13 +432,13 @@ TEST(Walk, WalkAssemblyAndWalkNestedChildrenHoldEachItemForItsPass) {
     WalkScene scene;
     scene.harness.assembly.Build({Part("T1"), Sub("T2", {Sub("N", {Part("M1"), Part("M2")})})});
     ASSERT_TRUE(scene.WalkTop().ok());
-    EXPECT_EQ(scene.Host().CountOf("asm call Occurrences"), 3);
+    EXPECT_EQ(scene.Host().Calls("asm", "Occurrences"), 3);
     EXPECT_THAT(scene.Host().LogOf({"T1"}),
                 ElementsAre("T1 as Occurrence", "T1 call OccurrenceDocument",
                             "T1 call OccurrenceDocument", "T1 call Subassembly"));
-    EXPECT_EQ(scene.Host().CountOf("N call SubOccurrences"), 3)
-        << "for the count and once per item";
-    EXPECT_EQ(scene.Host().CountOf("N/list call Item (Int16 1)"), 1);
+    EXPECT_EQ(scene.Host().Calls("N", "SubOccurrences"), 3) << "for the count and once per item";
+    EXPECT_THAT(scene.Host().CallArguments("N/list", "Item"),
+                ElementsAre(ElementsAre("Int16 1"), ElementsAre("Int16 2")));
     EXPECT_THAT(scene.Host().LogOf({"M1"}),
                 ElementsAre("M1 as SubOccurrence", "M1 call SubOccurrenceDocument",
                             "M1 call SubOccurrenceDocument", "M1 call Subassembly"));

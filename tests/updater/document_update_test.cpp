@@ -221,7 +221,7 @@ TEST_P(UpdateTest, ShowsAndComputesWhatTheSituationCallsFor) {
         harness.module.UpdateDocumentProperties(harness.host.Ref(kDocument));
         EXPECT_THAT(harness.assembly.ComputedDensities(),
                     ElementsAreArray(c.computed(harness.profile)));
-        EXPECT_LE(harness.host.CountOf(std::string(kDocument) + " call Name"), 1)
+        EXPECT_LE(harness.host.Calls(kDocument, "Name"), 1)
             << "the name is read once, for the prompt or the notice";
     });
 }
@@ -245,14 +245,12 @@ TEST_P(UpdateTest, TheComputeRequestPassesThirteenVariablesByReference) {
     harness.module.UpdateDocumentProperties(harness.host.Ref(kDocument));
     EXPECT_EQ(density, IsEnglish(*GetParam()) ? 27680 : 1);
     EXPECT_TRUE(others_fresh);
-    EXPECT_EQ(
-        harness.host.CountOf(
-            std::string(kDocument) +
-            "/model call ComputePhysicalProperties (DoubleRef, DoubleRef, DoubleRef, DoubleRef, "
-            "DoubleRef, DoubleArrayRef, DoubleArrayRef, DoubleArrayRef, "
-            "DoubleArrayRef, DoubleArrayRef, "
-            "DoubleArrayRef, DoubleRef, Int32Ref)"),
-        1);
+    EXPECT_THAT(
+        harness.host.CallArguments(std::string(kDocument) + "/model", "ComputePhysicalProperties"),
+        ElementsAre(ElementsAre("DoubleRef", "DoubleRef", "DoubleRef", "DoubleRef", "DoubleRef",
+                                "DoubleArrayRef", "DoubleArrayRef", "DoubleArrayRef",
+                                "DoubleArrayRef", "DoubleArrayRef", "DoubleArrayRef", "DoubleRef",
+                                "Int32Ref")));
     EXPECT_EQ(harness.host.HeldArrays(), 0);
 }
 
@@ -260,9 +258,8 @@ TEST_P(UpdateTest, ComputedPropertiesAreTheOnlyQuestionWhenTheyAreHeld) {
     Harness harness(*GetParam());
     harness.assembly.AddDocument(kDocument, kBoth);
     harness.module.UpdateDocumentProperties(harness.host.Ref(kDocument));
-    for (const std::string& line : harness.host.Log()) {
-        EXPECT_EQ(line.find(members::kGetUserPhysicalProperties), std::string::npos) << line;
-    }
+    EXPECT_EQ(harness.host.Count(RequestKind::Lookup, "", "GetUserPhysicalProperties"), 0);
+    EXPECT_EQ(harness.host.Calls("", "GetUserPhysicalProperties"), 0);
 }
 
 TEST_P(UpdateTest, ADocumentMetAgainIsJudgedAfresh) {

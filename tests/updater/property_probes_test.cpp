@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "host/interface_ids.h"
@@ -50,34 +51,50 @@ TEST_P(ProbeTest, ComputedPropertiesAreAStoredDensityOtherThanZero) {
     }
 }
 
-TEST_P(ProbeTest, ReadStoredPropertiesTakesThirteenFreshVariablesByReference) {
-    Add({1, 0, false});
-    bool fresh = false;
-    Host().Answer("D.par/model", members::kReadStoredProperties, NotesFreshness(fresh));
-    EXPECT_FALSE(Computed());
-    EXPECT_TRUE(fresh);
-    EXPECT_THAT(
-        Host().Log(),
-        ElementsAre(
-            "D.par id Models", "D.par call Models (Int16 1)", "D.par/model as Model",
-            "D.par/model call GetPhysicalProperties (Int32Ref, DoubleRef, DoubleRef, DoubleRef, "
-            "DoubleRef, DoubleRef, DoubleArrayRef, DoubleArrayRef, DoubleArrayRef, DoubleArrayRef, "
-            "DoubleArrayRef, DoubleArrayRef, DoubleRef)"));
-}
-
-TEST_P(ProbeTest, GetUserPhysicalPropertiesIsAskedOfTheDocumentWithNineFreshVariables) {
-    Add({1, 0, true});
-    bool fresh = false;
-    Host().Answer("D.par", members::kGetUserPhysicalProperties, NotesFreshness(fresh));
-    EXPECT_TRUE(User());
-    EXPECT_TRUE(fresh);
-    EXPECT_THAT(Host().Log(),
-                ElementsAre("D.par id Models", "D.par call Models (Int16 1)",
-                            "D.par/model as Model", "D.par id GetUserPhysicalProperties",
-                            "D.par call GetUserPhysicalProperties (DoubleRef, DoubleRef, "
-                            "DoubleRef, DoubleArrayRef, DoubleArrayRef, DoubleArrayRef, "
-                            "DoubleArrayRef, DoubleArrayRef, "
-                            "DoubleArrayRef)"));
+// Each probe finds the model, then makes its one reading with fresh variables, each by
+// reference: thirteen of the model, or nine of the document.
+TEST_P(ProbeTest, EachReadingTakesFreshVariablesByReference) {
+    const struct {
+        const char* name;
+        DocumentState state;
+        std::function<void(FakeHost&, Reply)> answer_reading;
+        std::function<bool(Harness&)> probe;
+        bool answer;  // when the reading writes nothing
+        Names reading;
+    } cases[] = {
+        {"stored properties",
+         {1, 0, false},
+         [](FakeHost& h, Reply reply) {
+             h.Answer("D.par/model", members::kReadStoredProperties, std::move(reply));
+         },
+         [](Harness& h) { return h.module.HasComputedProperties(h.host.Ref("D.par")); },
+         false,
+         {"D.par/model call GetPhysicalProperties (Int32Ref, DoubleRef, DoubleRef, DoubleRef, "
+          "DoubleRef, DoubleRef, DoubleArrayRef, DoubleArrayRef, DoubleArrayRef, DoubleArrayRef, "
+          "DoubleArrayRef, DoubleArrayRef, DoubleRef)"}},
+        {"user properties",
+         {1, 0, true},
+         [](FakeHost& h, Reply reply) {
+             h.Answer("D.par", members::kGetUserPhysicalProperties, std::move(reply));
+         },
+         [](Harness& h) { return h.module.HasUserProperties(h.host.Ref("D.par")); },
+         true,
+         {"D.par id GetUserPhysicalProperties",
+          "D.par call GetUserPhysicalProperties (DoubleRef, DoubleRef, DoubleRef, DoubleArrayRef, "
+          "DoubleArrayRef, DoubleArrayRef, DoubleArrayRef, DoubleArrayRef, DoubleArrayRef)"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Harness fresh(*GetParam());
+        fresh.assembly.AddDocument("D.par", c.state);
+        bool fresh_variables = false;
+        c.answer_reading(fresh.host, NotesFreshness(fresh_variables));
+        EXPECT_EQ(c.probe(fresh), c.answer);
+        EXPECT_TRUE(fresh_variables);
+        Names log = {"D.par id Models", "D.par call Models (Int16 1)", "D.par/model as Model"};
+        log.insert(log.end(), c.reading.begin(), c.reading.end());
+        EXPECT_THAT(fresh.host.Log(), ElementsAreArray(log));
+    }
 }
 
 TEST_P(ProbeTest, AFailedReadingIsJudgedByWhatTheHostWroteBeforeFailing) {
@@ -120,10 +137,8 @@ TEST_P(ProbeTest, WithoutAModelBothAnswerFalseAndReadNothing) {
         fault(fresh.host);
         EXPECT_FALSE(fresh.module.HasComputedProperties(fresh.host.Ref("D.par")));
         EXPECT_FALSE(fresh.module.HasUserProperties(fresh.host.Ref("D.par")));
-        for (const std::string& line : fresh.host.Log()) {
-            EXPECT_EQ(line.find(" call GetPhysicalProperties"), std::string::npos) << line;
-            EXPECT_EQ(line.find(" call GetUserPhysicalProperties"), std::string::npos) << line;
-        }
+        EXPECT_EQ(fresh.host.Calls("", "GetPhysicalProperties"), 0);
+        EXPECT_EQ(fresh.host.Calls("", "GetUserPhysicalProperties"), 0);
         EXPECT_EQ(fresh.host.HeldReferences(), 0);
     }
 }

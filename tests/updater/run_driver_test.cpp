@@ -28,12 +28,20 @@ Names BothUpdated(const EditionProfile& p) {
     return {Updated(p, "P1.par"), Updated(p, "P2.par"), Complete(p)};
 }
 
+// A request of a kind, of an object, naming a member, interface or class by the host's name.
+struct Counted {
+    RequestKind kind;
+    const char* object;
+    const char* name;
+    int times;
+};
+
 struct RunCase {
     const char* name;
     HostChange change;
     std::function<Names(const EditionProfile&)> events;  // the notices
-    // Log lines and how often each must appear.
-    std::vector<std::pair<std::string, int>> calls;
+    // Requests and how often each must be made.
+    std::vector<Counted> requests;
     bool notices_fail = false;
 };
 
@@ -46,13 +54,14 @@ HostChange NoHost() {
 
 const std::vector<RunCase>& RunCases() {
     static const std::vector<RunCase> cases = {
-        {"a complete run", [](FakeHost&) {}, BothUpdated, {{"top call Count", 2}}},
+        {"a complete run", [](FakeHost&) {}, BothUpdated, {{RequestKind::Call, "top", "Count", 2}}},
         {"no host running",
          NoHost(),
          [](const EditionProfile& p) {
              return Names{DriverError(p, p.HostMissingText), Complete(p)};
          },
-         {{"find SolidEdge.Application", 1}, {"app as Application", 0}}},
+         {{RequestKind::Find, "", "SolidEdge.Application", 1},
+          {RequestKind::Query, "app", "Application", 0}}},
         {"the host refuses the application interface",
          [](FakeHost& h) {
              h.Refuse("app", host::interface_ids::kApplication,
@@ -61,13 +70,13 @@ const std::vector<RunCase>& RunCases() {
          [](const EditionProfile& p) {
              return Names{DriverError(p, p.HostMissingText), Complete(p)};
          },
-         {{"app call ActiveDocumentType", 0}}},
+         {{RequestKind::Call, "app", "ActiveDocumentType", 0}}},
         {"the active document is a part",
          [](FakeHost& h) { h.Answer("app", members::kActiveKind, Gives(std::int32_t{1})); },
          [](const EditionProfile& p) {
              return Names{DriverError(p, p.NotAssemblyText), Complete(p)};
          },
-         {{"app call ActiveDocument", 0}}},
+         {{RequestKind::Call, "app", "ActiveDocument", 0}}},
         {"a kind of 3.4 rounds to 3",
          [](FakeHost& h) { h.Answer("app", members::kActiveKind, Gives(3.4)); },
          BothUpdated,
@@ -85,7 +94,7 @@ const std::vector<RunCase>& RunCases() {
          [](const EditionProfile& p) {
              return Names{DriverError(p, ""), Complete(p)};
          },
-         {{"asm call Occurrences", 0}}},
+         {{RequestKind::Call, "asm", "Occurrences", 0}}},
         {"no active document",
          [](FakeHost& h) { h.Fail("app", members::kActiveAssembly, kNoDocument); },
          [](const EditionProfile& p) {
@@ -133,11 +142,11 @@ const std::vector<RunCase>& RunCases() {
          [](const EditionProfile& p) {
              return Names{DriverError(p, p.NoOccurrencesText), Complete(p)};
          },
-         {{"top call Count", 1}}},
+         {{RequestKind::Call, "top", "Count", 1}}},
         {"a negative count starts the walk",
          [](FakeHost& h) { h.Answer("top", members::kTopListCount, Gives(std::int32_t{-1})); },
          [](const EditionProfile& p) { return Names{Complete(p)}; },
-         {{"top call Count", 2}}},
+         {{RequestKind::Call, "top", "Count", 2}}},
         {"the count query fails",
          [](FakeHost& h) { h.Fail("top", members::kTopListCount, kNoKind, OnCall(1)); },
          BothUpdated,
@@ -180,8 +189,9 @@ TEST_P(RunTest, EveryRunEndsWithTheCompletionNotice) {
         c.change(harness.host);
         harness.platform.notices_fail = c.notices_fail;
         harness.module.Main();
-        for (const auto& [line, times] : c.calls) {
-            EXPECT_EQ(harness.host.CountOf(line), times) << line;
+        for (const Counted& request : c.requests) {
+            EXPECT_EQ(harness.host.Count(request.kind, request.object, request.name), request.times)
+                << request.object << " " << request.name;
         }
     });
 }

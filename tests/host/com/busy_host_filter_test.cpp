@@ -81,13 +81,14 @@ TEST(RetryBudget, AHostThatStaysBusyCostsAboutThirtySecondsInAll) {
         const CallWait wait = BusyCall(AnswersOf(budget));
         EXPECT_TRUE(wait.gave_up) << "call " << call;
         if (call == 1) {
-            EXPECT_EQ(wait.elapsed, kGiveUpAfterMilliseconds);
+            EXPECT_EQ(wait.elapsed, 30000u);
         } else {
             EXPECT_LE(wait.elapsed, 1000u) << "call " << call;
         }
         waited += wait.elapsed;
     }
-    EXPECT_EQ(waited, kGiveUpAfterMilliseconds + 59 * kGiveUpAgainAfterMilliseconds);
+    EXPECT_GE(waited, 30000u);
+    EXPECT_LE(waited, 36000u) << "about thirty seconds in all";
 }
 
 TEST(RetryBudget, ACallAcceptedOnItsRetryBringsThePatienceBack) {

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdio>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@ namespace tolvane::hostsim::testing {
 namespace {
 
 using automation::CallKind;
+using automation::Value;
 using com::testing::RecordedCall;
 using com::testing::RecordingDispatch;
 using Microsoft::WRL::ComPtr;
@@ -165,15 +167,6 @@ enum class Argument {
     ArrayRef,
     VariantRef
 };
-constexpr Argument kArguments[] = {Argument::Empty,     Argument::Null,      Argument::Int16,
-                                   Argument::Int32,     Argument::Double,    Argument::Boolean,
-                                   Argument::Int32Ref,  Argument::DoubleRef, Argument::ArrayRef,
-                                   Argument::VariantRef};
-
-bool IsReference(Argument argument) {
-    return argument == Argument::Int32Ref || argument == Argument::DoubleRef ||
-           argument == Argument::ArrayRef || argument == Argument::VariantRef;
-}
 
 // The caller's variables of one call, one of each type per argument: the numbers hold values
 // that a conversion shows, the array slots are empty.
@@ -198,90 +191,95 @@ struct CallerVariables {
     }
 };
 
+// The caller's variable of an argument in one of its arrays, noted as what the argument points
+// at.
+template <typename T>
+T* VariableAt(std::array<T, CallerVariables::kMost>& variables, std::size_t at,
+              CallerVariables& caller) {
+    caller.variables[at] = &variables[at];
+    return &variables[at];
+}
+
+// Each argument in its two forms side by side: the VARIANT a COM client passes, of the type
+// given, and the value the simulated host is given. A by-value argument carries the same number
+// in both; a reference points, in each, at the caller's own variable for the argument. A
+// VT_BYREF|VT_VARIANT has no value of its own: the simulated host is given what hostsim reads
+// of it for the parameter.
+struct ArgumentForms {
+    Argument argument;
+    const char* name;
+    VARTYPE type;
+    void (*fill)(VARIANT& variant, CallerVariables& caller, std::size_t at);
+    Value (*value)(CallerVariables& caller, std::size_t at);
+};
+
+const ArgumentForms kArgumentForms[] = {
+    {Argument::Empty, "Empty", VT_EMPTY, [](VARIANT&, CallerVariables&, std::size_t) {},
+     [](CallerVariables&, std::size_t) { return Value(); }},
+    {Argument::Null, "Null", VT_NULL, [](VARIANT&, CallerVariables&, std::size_t) {},
+     [](CallerVariables&, std::size_t) { return Value(automation::OtherValue{VT_NULL}); }},
+    {Argument::Int16, "Int16", VT_I2,
+     [](VARIANT& v, CallerVariables&, std::size_t) { V_I2(&v) = 2; },
+     [](CallerVariables&, std::size_t) { return Value(std::int16_t{2}); }},
+    {Argument::Int32, "Int32", VT_I4,
+     [](VARIANT& v, CallerVariables&, std::size_t) { V_I4(&v) = 4; },
+     [](CallerVariables&, std::size_t) { return Value(std::int32_t{4}); }},
+    {Argument::Double, "Double", VT_R8,
+     [](VARIANT& v, CallerVariables&, std::size_t) { V_R8(&v) = 2.5; },
+     [](CallerVariables&, std::size_t) { return Value(2.5); }},
+    {Argument::Boolean, "Boolean", VT_BOOL,
+     [](VARIANT& v, CallerVariables&, std::size_t) { V_BOOL(&v) = VARIANT_TRUE; },
+     [](CallerVariables&, std::size_t) { return Value(true); }},
+    {Argument::Int32Ref, "Int32Ref", VT_BYREF | VT_I4,
+     [](VARIANT& v, CallerVariables& c, std::size_t at) {
+         V_I4REF(&v) = VariableAt(c.longs, at, c);
+     },
+     [](CallerVariables& c, std::size_t at) { return Value(VariableAt(c.integers, at, c)); }},
+    {Argument::DoubleRef, "DoubleRef", VT_BYREF | VT_R8,
+     [](VARIANT& v, CallerVariables& c, std::size_t at) {
+         V_R8REF(&v) = VariableAt(c.doubles, at, c);
+     },
+     [](CallerVariables& c, std::size_t at) { return Value(VariableAt(c.doubles, at, c)); }},
+    {Argument::ArrayRef, "ArrayRef", VT_BYREF | VT_ARRAY | VT_R8,
+     [](VARIANT& v, CallerVariables& c, std::size_t at) {
+         V_ARRAYREF(&v) = VariableAt(c.arrays, at, c);
+     },
+     [](CallerVariables& c, std::size_t at) { return Value(VariableAt(c.slots, at, c)); }},
+    {Argument::VariantRef, "VariantRef", VT_BYREF | VT_VARIANT,
+     [](VARIANT& v, CallerVariables& c, std::size_t at) {
+         V_VARIANTREF(&v) = VariableAt(c.variants, at, c);
+     },
+     nullptr},
+};
+
+const ArgumentForms& FormsOf(Argument argument) {
+    for (const ArgumentForms& forms : kArgumentForms) {
+        if (forms.argument == argument) return forms;
+    }
+    throw std::logic_error("an argument without its forms");
+}
+
 VARIANT VariantOf(Argument argument, std::size_t at, CallerVariables& caller) {
+    const ArgumentForms& forms = FormsOf(argument);
     VARIANT variant;
     VariantInit(&variant);
-    switch (argument) {
-        case Argument::Empty:
-            break;
-        case Argument::Null:
-            V_VT(&variant) = VT_NULL;
-            break;
-        case Argument::Int16:
-            V_VT(&variant) = VT_I2;
-            V_I2(&variant) = 2;
-            break;
-        case Argument::Int32:
-            V_VT(&variant) = VT_I4;
-            V_I4(&variant) = 4;
-            break;
-        case Argument::Double:
-            V_VT(&variant) = VT_R8;
-            V_R8(&variant) = 2.5;
-            break;
-        case Argument::Boolean:
-            V_VT(&variant) = VT_BOOL;
-            V_BOOL(&variant) = VARIANT_TRUE;
-            break;
-        case Argument::Int32Ref:
-            V_VT(&variant) = VT_BYREF | VT_I4;
-            V_I4REF(&variant) = &caller.longs[at];
-            caller.variables[at] = &caller.longs[at];
-            break;
-        case Argument::DoubleRef:
-            V_VT(&variant) = VT_BYREF | VT_R8;
-            V_R8REF(&variant) = &caller.doubles[at];
-            caller.variables[at] = &caller.doubles[at];
-            break;
-        case Argument::ArrayRef:
-            V_VT(&variant) = VT_BYREF | VT_ARRAY | VT_R8;
-            V_ARRAYREF(&variant) = &caller.arrays[at];
-            caller.variables[at] = &caller.arrays[at];
-            break;
-        case Argument::VariantRef:
-            V_VT(&variant) = VT_BYREF | VT_VARIANT;
-            V_VARIANTREF(&variant) = &caller.variants[at];
-            caller.variables[at] = &caller.variants[at];
-            break;
-    }
+    V_VT(&variant) = forms.type;
+    forms.fill(variant, caller, at);
     return variant;
 }
 
 // The value the simulated host receives for the argument at a parameter of the type.
-automation::Value ValueOf(Argument argument, std::size_t at, CallerVariables& caller,
-                          sim::ParameterType parameter) {
-    switch (argument) {
-        case Argument::Empty:
-            break;
-        case Argument::Null:
-            return automation::OtherValue{VT_NULL};
-        case Argument::Int16:
-            return std::int16_t{2};
-        case Argument::Int32:
-            return std::int32_t{4};
-        case Argument::Double:
-            return 2.5;
-        case Argument::Boolean:
-            return true;
-        case Argument::Int32Ref:
-            caller.variables[at] = &caller.integers[at];
-            return &caller.integers[at];
-        case Argument::DoubleRef:
-            caller.variables[at] = &caller.doubles[at];
-            return &caller.doubles[at];
-        case Argument::ArrayRef:
-            caller.variables[at] = &caller.slots[at];
-            return &caller.slots[at];
-        case Argument::VariantRef: {
-            // As hostsim reads it for the parameter: through for a by-value one.
-            VARIANT variant = VariantOf(argument, at, caller);
-            DISPPARAMS parameters{&variant, nullptr, 1, 0};
-            const sim::ParameterType declared[] = {parameter};
-            return sim::ArgumentCopy(ReceivedArguments(parameters, declared).Values()[0]);
-        }
-    }
-    return automation::Value();
+Value ValueOf(Argument argument, std::size_t at, CallerVariables& caller,
+              sim::ParameterType parameter) {
+    const ArgumentForms& forms = FormsOf(argument);
+    if (forms.value != nullptr) return forms.value(caller, at);
+    VARIANT variant = VariantOf(argument, at, caller);
+    DISPPARAMS parameters{&variant, nullptr, 1, 0};
+    const sim::ParameterType declared[] = {parameter};
+    return sim::ArgumentCopy(ReceivedArguments(parameters, declared).Values()[0]);
 }
+
+bool IsReference(Argument argument) { return (FormsOf(argument).type & VT_BYREF) != 0; }
 
 // What a parameter received, as a value of the simulated host gives it.
 Received ReceivedOf(const automation::Value& value) {
@@ -442,7 +440,8 @@ std::vector<std::vector<Argument>> ArgumentLists(const ParameterMember& member) 
     }
     std::vector<std::vector<Argument>> lists = {program};
     for (std::size_t at = 0; at < program.size(); ++at) {
-        for (const Argument argument : kArguments) {
+        for (const ArgumentForms& forms : kArgumentForms) {
+            const Argument argument = forms.argument;
             if (argument == program[at]) continue;
             if (member.parameters[at].by_reference && !IsReference(argument)) continue;
             if (argument == Argument::VariantRef && member.parameters[at].type == VT_VARIANT) {
@@ -459,12 +458,9 @@ std::vector<std::vector<Argument>> ArgumentLists(const ParameterMember& member) 
 }
 
 std::string Listed(const std::vector<Argument>& arguments) {
-    static const char* const kNames[] = {"Empty",    "Null",      "Int16",    "Int32",
-                                         "Double",   "Boolean",   "Int32Ref", "DoubleRef",
-                                         "ArrayRef", "VariantRef"};
     std::string text;
     for (const Argument argument : arguments) {
-        text += (text.empty() ? "" : ", ") + std::string(kNames[static_cast<int>(argument)]);
+        text += (text.empty() ? "" : ", ") + std::string(FormsOf(argument).name);
     }
     return "(" + text + ")";
 }
