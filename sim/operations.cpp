@@ -49,8 +49,12 @@ std::vector<Operation> EveryOperation() {
     return operations;
 }
 
-bool TargetsDocument(Operation operation) {
+FaultTarget TargetOf(Operation operation) {
     switch (operation) {
+        case Operation::AttachHost:
+        case Operation::ActiveKind:
+        case Operation::ActiveAssembly:
+            return FaultTarget::Application;
         case Operation::TopList:
         case Operation::DocumentKind:
         case Operation::DocumentName:
@@ -59,19 +63,17 @@ bool TargetsDocument(Operation operation) {
         case Operation::ReadStoredProperties:
         case Operation::ComputeProperties:
         case Operation::GetUserPhysicalProperties:
-            return true;
-        case Operation::AttachHost:
-        case Operation::ActiveKind:
-        case Operation::ActiveAssembly:
-        case Operation::NestedList:
+            return FaultTarget::Document;
         case Operation::ListCount:
         case Operation::ListItem:
+            return FaultTarget::List;
+        case Operation::NestedList:
         case Operation::ItemDocument:
         case Operation::ItemHasChildren:
         case Operation::NestedAsTop:
-            return false;
+            return FaultTarget::Occurrence;
     }
-    return false;
+    return FaultTarget::Application;
 }
 
 }  // namespace tolvane::sim

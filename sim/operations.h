@@ -35,7 +35,13 @@ std::optional<Operation> OperationNamed(const std::string& name);
 // Every operation, in the order above.
 std::vector<Operation> EveryOperation();
 
-// Document and model operations are aimed at by document key, all others by path.
-bool TargetsDocument(Operation operation);
+// What a fault aims an operation at.
+enum class FaultTarget {
+    Application,  // the application itself, whose target is ""
+    Document,     // a document, by its key; the models' operations too
+    List,         // a list, by the path of the occurrence that owns it, "" for the top list
+    Occurrence,   // an occurrence, by its path
+};
+FaultTarget TargetOf(Operation operation);
 
 }  // namespace tolvane::sim

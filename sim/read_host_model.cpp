@@ -1,7 +1,9 @@
 // Reads a scenario's "host" into plain structs, checking every field once so that the host's
 // calls never meet a malformed value.
+#include <charconv>
 #include <cstdint>
 #include <limits>
+#include <string_view>
 #include <unordered_map>
 
 #include "sim/field_reader.h"
@@ -12,6 +14,27 @@ namespace tolvane::sim {
 namespace {
 
 using nlohmann::json;
+
+// Whether the text is the path of an occurrence below the active document, exactly as the
+// host writes it: positions from 1, without signs, blanks or leading zeros, one slash between.
+bool IsOccurrencePath(const HostModel& model, std::string_view path) {
+    if (!model.active) return false;
+    std::size_t document = *model.active;
+    while (true) {
+        const std::string_view position = path.substr(0, path.find('/'));
+        std::uint64_t index = 0;
+        const auto [end, error] =
+            std::from_chars(position.data(), position.data() + position.size(), index);
+        const auto& occurrences = model.documents[document].occurrences;
+        if (position.empty() || position.front() == '0' || error != std::errc() ||
+            end != position.data() + position.size() || index > occurrences.size()) {
+            return false;
+        }
+        if (position.size() == path.size()) return true;
+        document = occurrences[index - 1].document;
+        path.remove_prefix(position.size() + 1);
+    }
+}
 
 class HostReader : FieldReader {
 public:
@@ -32,7 +55,7 @@ public:
         const json& faults = Member(object, "faults", EmptyArray());
         if (!faults.is_array()) Fail("\"faults\" must be an array");
         for (std::size_t i = 0; i < faults.size(); ++i) {
-            model.faults.push_back(ReadFault(faults[i], "fault " + std::to_string(i + 1)));
+            model.faults.push_back(ReadFault(faults[i], "fault " + std::to_string(i + 1), model));
         }
         model.declarations = ReadDeclarations(Member(object, "declarations", EmptyObject()));
         return model;
@@ -139,7 +162,34 @@ private:
         return {DocumentIndex(*document, where), Field<bool>(occurrence, "has_children", where)};
     }
 
-    Fault ReadFault(const json& fault, const std::string& where) const {
+    // A fault aimed at what no call can reach would never fire, and its scenario would test
+    // nothing.
+    void CheckTarget(Operation operation, const std::string& target, const std::string& where,
+                     const HostModel& model) const {
+        const std::string aimed =
+            where + " aims " + OperationName(operation) + " at " + Quoted(target) + ", ";
+        switch (TargetOf(operation)) {
+            case FaultTarget::Application:
+                if (!target.empty()) Fail(aimed + "but the application's target is \"\"");
+                return;
+            case FaultTarget::Document:
+                DocumentIndex(target, where);
+                return;
+            case FaultTarget::List:
+                if (!target.empty() && !IsOccurrencePath(model, target)) {
+                    Fail(aimed +
+                         "which is neither \"\" nor an occurrence below the active document");
+                }
+                return;
+            case FaultTarget::Occurrence:
+                if (!IsOccurrencePath(model, target)) {
+                    Fail(aimed + "which is no occurrence below the active document");
+                }
+                return;
+        }
+    }
+
+    Fault ReadFault(const json& fault, const std::string& where, const HostModel& model) const {
         if (!fault.is_object()) Fail(where + " must be an object");
         CheckFields(fault,
                     {"operation", "target", "index", "skip", "times", "error", "returns", "raw"},
@@ -153,7 +203,7 @@ private:
         entry.operation = *operation;
 
         entry.target = Field<std::string>(fault, "target", where);
-        if (entry.target && TargetsDocument(entry.operation)) DocumentIndex(*entry.target, where);
+        if (entry.target) CheckTarget(entry.operation, *entry.target, where, model);
         if (const auto index = Field<std::int64_t>(fault, "index", where)) {
             if (entry.operation != Operation::ListItem)
                 Fail(where + ": only ListItem has an index");

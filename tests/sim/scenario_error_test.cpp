@@ -93,5 +93,62 @@ TEST(ScenarioErrors, EveryFaultNamesTheFileAndWhereItIs) {
     }
 }
 
+// A fault aimed at what no call reaches would never fire: its target must be the exact path of
+// an occurrence below the active document, or "" where the top list or the application is
+// meant. An index beyond the list stays: a fault on the count can make it reachable.
+TEST(ScenarioErrors, AFaultThatCanNeverFireIsRefused) {
+    struct Case {
+        const char* operation;
+        const char* target;
+        const char* refusal;  // what follows the operation and target; null: accepted
+    };
+    const char* const kNoOccurrence = ", which is no occurrence below the active document";
+    const Case cases[] = {
+        {"NestedList", "1/2", nullptr},
+        {"ItemHasChildren", "3", nullptr},
+        {"ListCount", "", nullptr},
+        {"ListCount", "2", nullptr},  // a part's list, which is empty
+        {"ActiveKind", "", nullptr},
+        {"NestedList", "7", kNoOccurrence},
+        {"NestedList", "2/", kNoOccurrence},
+        {"NestedList", "x", kNoOccurrence},
+        {"NestedList", "0", kNoOccurrence},
+        {"NestedList", " 2", kNoOccurrence},
+        {"NestedList", "02", kNoOccurrence},
+        {"NestedList", "+2", kNoOccurrence},
+        {"NestedList", "1//2", kNoOccurrence},
+        {"NestedAsTop", "1/3", kNoOccurrence},
+        {"ItemDocument", "2/1", kNoOccurrence},
+        {"ItemDocument", "99999999999999999999", kNoOccurrence},
+        {"ItemDocument", "", kNoOccurrence},
+        {"ListItem", "4", ", which is neither \"\" nor an occurrence below the active document"},
+        {"AttachHost", "1", ", but the application's target is \"\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.operation) + " at \"" + c.target + "\"");
+        nlohmann::json host = nlohmann::json::parse(R"({
+          "active": "Top.asm",
+          "documents": {
+            "Top.asm": {"kind": 3, "occurrences": [
+              {"document": "Sub.asm"}, {"document": "Bolt.par"}, {"document": "Bolt.par"}]},
+            "Sub.asm": {"kind": 3, "occurrences": [{"document": "Bolt.par"}, {"document": "Bolt.par"}]},
+            "Bolt.par": {"kind": 1}
+          }})");
+        host["faults"] = {{{"operation", c.operation}, {"target", c.target}, {"returns", 1}}};
+        const std::string expected = c.refusal
+                                         ? std::string("test.json: fault 1 aims ") + c.operation +
+                                               " at " + nlohmann::json(c.target).dump() + c.refusal
+                                         : "accepted";
+        EXPECT_EQ(testing::RefusalOf(host), expected);
+    }
+    EXPECT_EQ(
+        RefusalOf(R"({"faults": [{"operation": "NestedList", "target": "1", "returns": 1}]})"),
+        R"(test.json: fault 1 aims NestedList at "1", which is no occurrence below the active document)");
+    EXPECT_EQ(RefusalOf(R"({"active": "A.asm", "documents": {"A.asm": {"kind": 3}},
+                            "faults": [{"operation": "ListItem", "target": "", "index": 9,
+                                        "returns": 1}]})"),
+              "accepted");
+}
+
 }  // namespace
 }  // namespace tolvane::sim::testing
