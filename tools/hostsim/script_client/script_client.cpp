@@ -66,7 +66,6 @@ public:
     ScriptEngine(const ScriptEngine&) = delete;
     ScriptEngine& operator=(const ScriptEngine&) = delete;
 
-    IActiveScript& operator*() const { return *engine_.Get(); }
     IActiveScript* operator->() const { return engine_.Get(); }
 
 private:
