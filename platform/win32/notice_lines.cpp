@@ -6,7 +6,6 @@
 #include <optional>
 
 #include "platform/win32/message_box_font.h"
-
 #include "windows/unique_owners.h"
 
 namespace tolvane::win32 {

@@ -53,10 +53,12 @@ Value Whole(Integer number) {
     return Value(static_cast<double>(number));
 }
 
-// A number of the type, read from where it lies: an integer that fits 32 bits as one, and an
-// unsigned one of 32 bits by its bits, as VariantChangeType takes it; a single, a double and a
-// wider integer as a double, which the host's checks round or refuse.
-std::optional<Value> NumberAt(VARTYPE type, const void* data) {
+// A number of the type, read from where it lies, for a parameter of the type `into`: an integer
+// that fits 32 bits as one; a single, a double and a wider integer as a double, which the host's
+// checks round or refuse. An unsigned integer of 32 bits is taken for an index by its bits, as
+// VariantChangeType converts it to a 32-bit integer (unlike VarI4FromUI4, which refuses one
+// beyond 0x7FFFFFFF), and for a double by its value.
+std::optional<Value> NumberAt(VARTYPE type, const void* data, sim::ParameterType into) {
     switch (type) {
         case VT_I1:
             return Whole(Stored<signed char>(data));
@@ -70,8 +72,12 @@ std::optional<Value> NumberAt(VARTYPE type, const void* data) {
         case VT_INT:
             return Whole(Stored<std::int32_t>(data));
         case VT_UI4:
-        case VT_UINT:
-            return Value(static_cast<std::int32_t>(Stored<std::uint32_t>(data)));
+        case VT_UINT: {
+            const auto number = Stored<std::uint32_t>(data);
+            if (into == sim::ParameterType::Variant)
+                return Value(static_cast<std::int32_t>(number));
+            return Whole(number);
+        }
         case VT_I8:
             return Whole(Stored<std::int64_t>(data));
         case VT_UI8:
@@ -86,22 +92,24 @@ std::optional<Value> NumberAt(VARTYPE type, const void* data) {
 }
 
 // A value by value: a plain one as it is, a number of any other type as NumberAt reads it.
-std::optional<Value> ByValue(const VARIANT& variant) {
+std::optional<Value> ByValue(const VARIANT& variant, sim::ParameterType into) {
     if (auto plain = com::PlainValue(variant)) return plain;
-    return NumberAt(V_VT(&variant), &V_UI1(&variant));
+    return NumberAt(V_VT(&variant), &V_UI1(&variant), into);
 }
 
 // What an argument for a by-value parameter holds, read through one reference: a value by
 // value, a number by reference, or a value by value in the VARIANT a VT_BYREF|VT_VARIANT
 // points at. Nothing for anything else.
-std::optional<Value> HeldValue(const VARIANT& variant) {
+std::optional<Value> HeldValue(const VARIANT& variant, sim::ParameterType into) {
     const VARTYPE type = V_VT(&variant);
-    if ((type & VT_BYREF) == 0) return ByValue(variant);
+    if ((type & VT_BYREF) == 0) return ByValue(variant, into);
     if (V_BYREF(&variant) == nullptr || (type & VT_ARRAY) != 0) return std::nullopt;
-    if (type != (VT_BYREF | VT_VARIANT)) return NumberAt(type & ~VT_BYREF, V_BYREF(&variant));
+    if (type != (VT_BYREF | VT_VARIANT)) {
+        return NumberAt(type & ~VT_BYREF, V_BYREF(&variant), into);
+    }
     const VARIANT& held = *V_VARIANTREF(&variant);
     if ((V_VT(&held) & (VT_BYREF | VT_ARRAY)) != 0) return std::nullopt;
-    return ByValue(held);
+    return ByValue(held, into);
 }
 
 bool IsByReference(sim::ParameterType parameter) {
@@ -125,10 +133,11 @@ ReceivedArguments::ReceivedArguments(DISPPARAMS& parameters,
     values_.reserve(count);
     for (UINT position = 1; position <= count && !refusal_; ++position) {
         VARIANT& argument = parameters.rgvarg[count - position];
+        // One beyond the declared parameters goes on to the index of a default member.
+        const sim::ParameterType parameter =
+            position <= declared.size() ? declared[position - 1] : sim::ParameterType::Variant;
         std::optional<Value> held;
-        if (position > declared.size() || !IsByReference(declared[position - 1])) {
-            held = HeldValue(argument);
-        }
+        if (!IsByReference(parameter)) held = HeldValue(argument, parameter);
         values_.push_back(held ? std::move(*held) : Read(argument, position));
     }
 }

@@ -25,7 +25,8 @@ public:
     // comes as it is, a number there being a variable for the host to write; an array slot that
     // holds an array makes the call fail. An argument for any other parameter is read through:
     // a number of any integer or real type, by value, by reference or in the VARIANT that a
-    // VT_BYREF|VT_VARIANT points at, comes as its value, which the host's own checks convert.
+    // VT_BYREF|VT_VARIANT points at, comes as its value, which the host's own checks convert;
+    // an unsigned 32-bit integer for an index comes by its bits, as VariantChangeType takes it.
     // An argument of a type the program's values do not model comes by its type code alone.
     ReceivedArguments(DISPPARAMS& parameters, std::span<const sim::ParameterType> declared);
     ReceivedArguments(const ReceivedArguments&) = delete;

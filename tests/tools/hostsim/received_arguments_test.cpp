@@ -1,13 +1,17 @@
-// An index as other clients send it: every integer and real type, by value, by reference and in
+// A number as other clients send it: every integer and real type, by value, by reference and in
 // the VARIANT that a VT_BYREF|VT_VARIANT points at (as VBScript passes a variable), read by
-// hostsim at the COM boundary and converted by the simulated host's own check, must come out
-// as Wine's own VariantChangeType to a 32-bit integer makes it: the same number, or the same
-// refusal.
+// hostsim at the COM boundary and converted by the simulated host, must come out as Wine's own
+// VariantChangeType makes it: for an index, to a 32-bit integer, the same number or the same
+// refusal; for a double by value, the same double.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstring>
+#include <functional>
+#include <span>
 #include <string>
+#include <variant>
+#include <vector>
 
 #include "host/com/resource_owners.h"
 #include "sim/argument_rules.h"
@@ -31,6 +35,21 @@ std::string ConvertedByWine(VARIANT& argument) {
     return std::to_string(V_I4(&converted));
 }
 
+// A double in full.
+std::string Digits(double number) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.17g", number);
+    return text;
+}
+
+// The double Wine's conversion gives.
+std::string DoubleByWine(VARIANT& argument) {
+    com::UniqueVariant converted;
+    const HRESULT result = VariantChangeType(&converted, &argument, 0, VT_R8);
+    if (FAILED(result)) return Refused(result);
+    return Digits(V_R8(&converted));
+}
+
 // The index the simulated host takes from the argument of an `Item`, or its refusal.
 std::string TakenBySimulatedHost(VARIANT& argument) {
     constexpr sim::ParameterType kIndex[] = {sim::ParameterType::Variant};
@@ -42,6 +61,19 @@ std::string TakenBySimulatedHost(VARIANT& argument) {
     const auto index = sim::IndexOf(received.Values()[0]);
     if (!index) return Refused(index.failure().number);
     return std::to_string(index.value());
+}
+
+// The double the simulated host takes from the density of `ComputePhysicalProperties`.
+std::string DoubleTakenBySimulatedHost(VARIANT& argument) {
+    const std::vector<sim::ParameterType> density = {sim::ParameterType::Double};
+    DISPPARAMS parameters{&argument, nullptr, 1, 0};
+    const ReceivedArguments received(parameters, density);
+    if (received.Refusal()) return "refused by hostsim: " + received.Refusal()->description;
+    const sim::TakenArguments taken = sim::TakeArguments(density, received.Values());
+    if (const auto* refusal = std::get_if<sim::ArgumentRefusal>(&taken)) {
+        return Refused(refusal->number);
+    }
+    return Digits(std::get<0>(taken)[0].as<double>());
 }
 
 constexpr char kOverflow[] = "refused 0x8002000A";
@@ -58,7 +90,7 @@ void Put(VARIANT& variant, VARTYPE type, Content content) {
 struct Held {
     const char* name;
     void (*fill)(VARIANT&);
-    const char* index;  // the index it stands for, or the refusal
+    const char* expected;  // what it stands for, or the refusal
 };
 
 enum class Form { ByValue, ByReference, InVariant };
@@ -83,6 +115,26 @@ VARIANT ArgumentOf(VARIANT& held, Form form) {
     return argument;
 }
 
+// Each value in each form of argument, checked by `check`.
+void ForEachForm(std::span<const Held> values,
+                 const std::function<void(VARIANT& argument, const char* expected)>& check) {
+    const struct {
+        const char* name;
+        Form form;
+    } forms[] = {{"by value", Form::ByValue},
+                 {"by reference", Form::ByReference},
+                 {"in a VT_BYREF|VT_VARIANT", Form::InVariant}};
+    for (const Held& value : values) {
+        for (const auto& form : forms) {
+            SCOPED_TRACE(std::string(value.name) + " " + form.name);
+            com::UniqueVariant held;
+            value.fill(held);
+            VARIANT argument = ArgumentOf(held, form.form);
+            check(argument, value.expected);
+        }
+    }
+}
+
 TEST(ReceivedArguments, TakeAnIndexAsWinesConversionDoes) {
     const Held values[] = {
         {"I1 -5", [](VARIANT& v) { Put<signed char>(v, VT_I1, -5); }, "-5"},
@@ -90,6 +142,8 @@ TEST(ReceivedArguments, TakeAnIndexAsWinesConversionDoes) {
         {"I2 2", [](VARIANT& v) { Put<SHORT>(v, VT_I2, 2); }, "2"},
         {"UI2 65535", [](VARIANT& v) { Put<USHORT>(v, VT_UI2, 65535); }, "65535"},
         {"I4 -70000", [](VARIANT& v) { Put<LONG>(v, VT_I4, -70000); }, "-70000"},
+        // By its bits, as the conversion goes between signed and unsigned integers of every
+        // width; VarI4FromUI4 alone refuses one beyond 0x7FFFFFFF.
         {"UI4 4000000000", [](VARIANT& v) { Put<ULONG>(v, VT_UI4, 4000000000u); }, "-294967296"},
         {"I8 -2^31", [](VARIANT& v) { Put<LONGLONG>(v, VT_I8, -2147483648LL); }, "-2147483648"},
         {"I8 2^31", [](VARIANT& v) { Put<LONGLONG>(v, VT_I8, 2147483648LL); }, kOverflow},
@@ -107,22 +161,30 @@ TEST(ReceivedArguments, TakeAnIndexAsWinesConversionDoes) {
         {"BSTR \"Item\"", [](VARIANT& v) { Put<BSTR>(v, VT_BSTR, SysAllocString(L"Item")); },
          kTypeMismatch},
     };
-    const struct {
-        const char* name;
-        Form form;
-    } forms[] = {{"by value", Form::ByValue},
-                 {"by reference", Form::ByReference},
-                 {"in a VT_BYREF|VT_VARIANT", Form::InVariant}};
-    for (const Held& value : values) {
-        for (const auto& form : forms) {
-            SCOPED_TRACE(std::string(value.name) + " " + form.name);
-            com::UniqueVariant held;
-            value.fill(held);
-            VARIANT argument = ArgumentOf(held, form.form);
-            EXPECT_EQ(ConvertedByWine(argument), value.index);
-            EXPECT_EQ(TakenBySimulatedHost(argument), value.index);
-        }
-    }
+    ForEachForm(values, [](VARIANT& argument, const char* index) {
+        EXPECT_EQ(ConvertedByWine(argument), index);
+        EXPECT_EQ(TakenBySimulatedHost(argument), index);
+    });
+}
+
+// A double by value takes every number by its value: an unsigned 32-bit integer too, which only
+// an index takes by its bits.
+TEST(ReceivedArguments, TakeADoubleAsWinesConversionDoes) {
+    const Held values[] = {
+        {"I1 -5", [](VARIANT& v) { Put<signed char>(v, VT_I1, -5); }, "-5"},
+        {"UI4 4000000000", [](VARIANT& v) { Put<ULONG>(v, VT_UI4, 4000000000u); }, "4000000000"},
+        {"UINT 4294967295", [](VARIANT& v) { Put<UINT>(v, VT_UINT, 4294967295u); }, "4294967295"},
+        {"I8 -2^40", [](VARIANT& v) { Put<LONGLONG>(v, VT_I8, -1099511627776LL); },
+         "-1099511627776"},
+        {"UI8 2^63", [](VARIANT& v) { Put<ULONGLONG>(v, VT_UI8, 9223372036854775808ull); },
+         "9.2233720368547758e+18"},
+        {"R4 0.1", [](VARIANT& v) { Put<FLOAT>(v, VT_R4, 0.1f); }, "0.10000000149011612"},
+        {"R8 7850.5", [](VARIANT& v) { Put<DOUBLE>(v, VT_R8, 7850.5); }, "7850.5"},
+    };
+    ForEachForm(values, [](VARIANT& argument, const char* number) {
+        EXPECT_EQ(DoubleByWine(argument), number);
+        EXPECT_EQ(DoubleTakenBySimulatedHost(argument), number);
+    });
 }
 
 }  // namespace

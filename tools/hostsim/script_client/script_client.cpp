@@ -66,7 +66,6 @@ public:
     ScriptEngine(const ScriptEngine&) = delete;
     ScriptEngine& operator=(const ScriptEngine&) = delete;
 
-    IActiveScript& operator*() const { return *engine_.Get(); }
     IActiveScript* operator->() const { return engine_.Get(); }
 
 private:
@@ -107,10 +106,10 @@ bool RunMacro(const std::wstring& macro, ComPtr<IUnknown> host) {
     return ran && !site->ErrorReported();
 }
 
-bool Run() {
+// Everything it took from the host is released by its end.
+bool Run(const tolvane::com::ApartmentGuard& apartment) {
     const std::optional<std::wstring> macro = MacroText();
     if (!macro) return Failed("SCRIPT_CLIENT_MACRO names no macro that can be read");
-    const tolvane::com::ApartmentGuard apartment;
     if (!Succeeded("Entering the apartment", apartment.Status())) return false;
     ComPtr<IUnknown> host = tolvane::hostsim::FindRunningHost();
     if (!host) return Failed("no host is running");
@@ -119,4 +118,13 @@ bool Run() {
 
 }  // namespace
 
-int wmain() { return Run() ? 0 : 1; }
+int wmain() {
+    const tolvane::com::ApartmentGuard apartment;
+    const UINT status = Run(apartment) ? 0 : 1;
+    // Leaving the apartment would release for the launcher and the engine every reference to the
+    // host they still hold, and hostsim would count none of them: the launcher ends inside it,
+    // so that what they left held stays held for hostsim to count.
+    std::fflush(nullptr);  // ending the process writes out no buffer
+    TerminateProcess(GetCurrentProcess(), status);
+    return static_cast<int>(status);
+}

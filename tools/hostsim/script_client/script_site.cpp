@@ -9,6 +9,28 @@
 
 namespace tolvane::hostsim {
 
+namespace {
+
+// Where the macro failed and how, as the engine tells it.
+std::string ErrorReport(IActiveScriptError& error) {
+    com::UniqueExcepInfo exception;
+    error.GetExceptionInfo(&exception);
+    DWORD context = 0;
+    ULONG line = 0;
+    LONG column = 0;
+    const bool placed = SUCCEEDED(error.GetSourcePosition(&context, &line, &column));
+    std::string report = "script_client: the macro failed";
+    if (placed) report += " at line " + std::to_string(line + 1);  // the engine counts from 0
+    if (exception.bstrDescription != nullptr) {
+        report += ": " + windows::Narrow(exception.bstrDescription);
+    }
+    char code[16];
+    std::snprintf(code, sizeof code, " (0x%08lX)", static_cast<unsigned long>(exception.scode));
+    return report + code;
+}
+
+}  // namespace
+
 HRESULT ScriptSite::GetLCID(LCID* /*lcid*/) noexcept {
     return E_NOTIMPL;  // the engine takes the user's locale
 }
@@ -43,20 +65,12 @@ HRESULT ScriptSite::OnStateChange(SCRIPTSTATE /*state*/) noexcept { return S_OK;
 HRESULT ScriptSite::OnScriptError(IActiveScriptError* error) noexcept {
     error_reported_ = true;
     if (error == nullptr) return S_OK;
-    com::UniqueExcepInfo exception;
-    error->GetExceptionInfo(&exception);
-    DWORD context = 0;
-    ULONG line = 0;
-    LONG column = 0;
-    const bool placed = SUCCEEDED(error->GetSourcePosition(&context, &line, &column));
-    std::string report = "script_client: the macro failed";
-    if (placed) report += " at line " + std::to_string(line + 1);  // the engine counts from 0
-    if (exception.bstrDescription != nullptr) {
-        report += ": " + windows::Narrow(exception.bstrDescription);
+    // The engine is a COM caller: nothing thrown may reach it.
+    try {
+        std::fprintf(stderr, "%s\n", ErrorReport(*error).c_str());
+    } catch (...) {
+        std::fputs("script_client: the macro failed\n", stderr);
     }
-    char code[16];
-    std::snprintf(code, sizeof code, "0x%08lX", static_cast<unsigned long>(exception.scode));
-    std::fprintf(stderr, "%s (%s)\n", report.c_str(), code);
     return S_OK;
 }
 
