@@ -123,8 +123,8 @@ private:
 // step's end.
 using StepItem = BorrowedOrHeld<Outcome<ObjectRef>>;
 
-// The two walkers of nested lists: WalkOccurrenceChildren walks the list of a top occurrence,
-// WalkNestedChildren that of a nested occurrence.
+// The two walkers of nested lists, WalkOccurrenceChildren and WalkNestedChildren; their rows
+// in kNestedWalkers say how they differ.
 enum class Walker { OccurrenceChildren, NestedChildren };
 
 // The item that each step of a pass works on.
@@ -272,6 +272,8 @@ Status AssemblyWalk::WalkAssembly(const ObjectRef& assembly) {
     const auto count = steps.CountOf(steps.TopListOf(assembly), Level::Top);
     if (!count) return count.failure();
     for (std::int32_t index = 1; index <= count.value(); ++index) {
+        // The list is taken afresh for each item and the document for each step, never kept:
+        // a step acts on what the host gives at that moment.
         const auto item = steps.ItemOf(steps.TopListOf(assembly), Level::Top, index);
         if (!item) return item.failure();
         const auto kind = steps.KindOf(steps.DocumentOf(item, Level::Top));
