@@ -101,10 +101,10 @@ template <typename T>
 class BorrowedOrHeld {
 public:
     static BorrowedOrHeld Borrowing(const T& lent) {
-        return BorrowedOrHeld(Storage(std::in_place_index<0>, &lent));
+        return BorrowedOrHeld(std::in_place_index<0>, &lent);
     }
     static BorrowedOrHeld Holding(T held) {
-        return BorrowedOrHeld(Storage(std::in_place_index<1>, std::move(held)));
+        return BorrowedOrHeld(std::in_place_index<1>, std::move(held));
     }
 
     const T& operator*() const {
@@ -113,10 +113,12 @@ public:
     }
 
 private:
-    using Storage = std::variant<const T*, T>;
-    explicit BorrowedOrHeld(Storage value) : value_(std::move(value)) {}
+    // Built in place, so that a held value moves once, into the holder.
+    template <std::size_t Alternative, typename Value>
+    BorrowedOrHeld(std::in_place_index_t<Alternative> alternative, Value&& value)
+        : value_(alternative, std::forward<Value>(value)) {}
 
-    Storage value_;
+    std::variant<const T*, T> value_;
 };
 
 // The item that one step of a pass works on: the pass's, lent, or taken afresh and held to the
