@@ -101,10 +101,10 @@ template <typename T>
 class BorrowedOrHeld {
 public:
     static BorrowedOrHeld Borrowing(const T& lent) {
-        return BorrowedOrHeld(Storage(std::in_place_index<0>, &lent));
+        return BorrowedOrHeld(std::in_place_index<0>, &lent);
     }
     static BorrowedOrHeld Holding(T held) {
-        return BorrowedOrHeld(Storage(std::in_place_index<1>, std::move(held)));
+        return BorrowedOrHeld(std::in_place_index<1>, std::move(held));
     }
 
     const T& operator*() const {
@@ -113,18 +113,20 @@ public:
     }
 
 private:
-    using Storage = std::variant<const T*, T>;
-    explicit BorrowedOrHeld(Storage value) : value_(std::move(value)) {}
+    // Built in place, so that a held value moves once, into the holder.
+    template <std::size_t Alternative, typename Value>
+    BorrowedOrHeld(std::in_place_index_t<Alternative> alternative, Value&& value)
+        : value_(alternative, std::forward<Value>(value)) {}
 
-    Storage value_;
+    std::variant<const T*, T> value_;
 };
 
 // The item that one step of a pass works on: the pass's, lent, or taken afresh and held to the
 // step's end.
 using StepItem = BorrowedOrHeld<Outcome<ObjectRef>>;
 
-// The two walkers of nested lists: WalkOccurrenceChildren walks the list of a top occurrence,
-// WalkNestedChildren that of a nested occurrence.
+// The two walkers of nested lists, WalkOccurrenceChildren and WalkNestedChildren; their rows
+// in kNestedWalkers say how they differ.
 enum class Walker { OccurrenceChildren, NestedChildren };
 
 // The item that each step of a pass works on.
@@ -272,6 +274,8 @@ Status AssemblyWalk::WalkAssembly(const ObjectRef& assembly) {
     const auto count = steps.CountOf(steps.TopListOf(assembly), Level::Top);
     if (!count) return count.failure();
     for (std::int32_t index = 1; index <= count.value(); ++index) {
+        // The list is taken afresh for each item and the document for each step, never kept:
+        // a step acts on what the host gives at that moment.
         const auto item = steps.ItemOf(steps.TopListOf(assembly), Level::Top, index);
         if (!item) return item.failure();
         const auto kind = steps.KindOf(steps.DocumentOf(item, Level::Top));

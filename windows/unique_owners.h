@@ -1,8 +1,8 @@
 // The owner kit of every Windows part: three templates, after WIL's, and the owners of the
 // Win32 handles built on them, one line each. Each frees its resource exactly once, on every
-// path; outside these types nothing calls CloseHandle, DeleteDC, ReleaseDC or puts a selected
-// object back. The owners of COM's own resources (BSTR, VARIANT, SAFEARRAY) are built on the
-// same templates in host/com/resource_owners.h.
+// path; outside these types nothing calls CloseHandle, RegCloseKey, FreeLibrary, DeleteDC,
+// ReleaseDC or DeleteObject, nor puts a selected object back. The owners of COM's own resources
+// (BSTR, VARIANT, SAFEARRAY) are built on the same templates in host/com/resource_owners.h.
 #pragma once
 
 #include <windows.h>

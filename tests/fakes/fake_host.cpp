@@ -246,6 +246,7 @@ void FakeHost::Refuse(const std::string& object, const InterfaceId& iid, Failure
 }
 
 ObjectRef FakeHost::Ref(const std::string& object) {
+    referenced_.insert(object);
     return std::make_unique<FakeObject>(*this, object);
 }
 
@@ -308,6 +309,7 @@ std::vector<std::string> FakeHost::Log() const {
 }
 
 std::vector<std::string> FakeHost::LogOf(const std::set<std::string>& objects) const {
+    for (const std::string& object : objects) ExpectKnown(object);
     std::vector<std::string> lines;
     for (const Request& request : requests_) {
         if (objects.count(request.object) != 0) lines.push_back(Line(request));
@@ -315,8 +317,15 @@ std::vector<std::string> FakeHost::LogOf(const std::set<std::string>& objects) c
     return lines;
 }
 
+void FakeHost::ExpectKnown(const std::string& object) const {
+    if (objects_.count(object) == 0 && referenced_.count(object) == 0) {
+        ADD_FAILURE() << "the fake host knows no object \"" << object << "\" to ask about";
+    }
+}
+
 std::vector<const Request*> FakeHost::Matching(RequestKind kind, const std::string& object,
                                                const std::string& name) const {
+    if (!object.empty()) ExpectKnown(object);
     if (!name.empty() && !Declared(kind, name)) {
         ADD_FAILURE() << "the host declares no \"" << name << "\" to ask for";
     }

@@ -91,14 +91,15 @@ public:
     // One line per request: "T1 call OccurrenceDocument", "top call Item (Int16 2)",
     // "doc id Name", "item as Occurrence", "find SolidEdge.Application".
     std::vector<std::string> Log() const;
-    // The lines of requests of the given objects only.
+    // The lines of requests of the given objects only. An object the fake has never heard of
+    // fails the check that asks, as a name the host does not declare does.
     std::vector<std::string> LogOf(const std::set<std::string>& objects) const;
     void ClearLog() { requests_.clear(); }
 
     // The requests of a kind made of an object, or of any object where it is empty, that name
-    // the member, interface or class given, or any where it is empty. A name the host does not
-    // declare fails the check that asks, so that a misspelt name cannot pass for one never
-    // asked.
+    // the member, interface or class given, or any where it is empty. An object the fake has
+    // never heard of, or a name the host does not declare, fails the check that asks, so that a
+    // misspelling cannot pass for a request never made.
     int Count(RequestKind kind, const std::string& object, const std::string& name = {}) const;
     int Calls(const std::string& object, const std::string& member) const {
         return Count(RequestKind::Call, object, member);
@@ -133,10 +134,13 @@ private:
     Outcome<DispId> MemberId(const std::string& object, const std::string& name);
     Outcome<ObjectRef> QueryInterface(const std::string& object, const InterfaceId& iid);
     std::string MemberName(DispId member, const Arguments& arguments) const;
+    // Fails the check that asks about an object never scripted nor referenced.
+    void ExpectKnown(const std::string& object) const;
     std::vector<const Request*> Matching(RequestKind kind, const std::string& object,
                                          const std::string& name) const;
 
     std::map<std::string, Object> objects_;
+    std::set<std::string> referenced_;  // every object a reference was made to
     std::map<std::string, DispId> named_ids_;
     std::string running_;
     Failure find_failure_;

@@ -36,6 +36,10 @@ TEST(UniqueStruct, MovingHandsTheContentOverToBeClearedOnce) {
         third = std::move(second);  // what `third` held is cleared first
         EXPECT_EQ(third.content, 7);
         EXPECT_EQ(cleared, std::vector<int>{5});
+        UniqueSlot& same = third;
+        third = std::move(same);  // moved onto itself, it keeps its content
+        EXPECT_EQ(third.content, 7);
+        EXPECT_EQ(cleared, std::vector<int>{5});
     }
     EXPECT_EQ(cleared, (std::vector<int>{5, 7}));
 }

@@ -1,7 +1,8 @@
 #include "tools/fault-sweep/invariants.h"
 
+#include <bit>
 #include <cmath>
-#include <cstring>
+#include <cstdint>
 #include <sstream>
 
 #include "sim/host_model.h"
@@ -31,7 +32,9 @@ std::optional<std::string> AnswerOf(const json& prompt) {
     return std::nullopt;
 }
 
-bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+bool SameBits(double a, double b) {
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
 
 class RunCheck {
 public:
