@@ -1,6 +1,8 @@
 #include "benchmarks/assembly_shapes.h"
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace tolvane::bench {
@@ -13,11 +15,20 @@ constexpr int kPartKind = 1;
 constexpr int kAssemblyKind = 3;
 constexpr double kSteelDensity = 7850;
 
+// A document key: the prefix, a number, the extension. Appended piece by piece, which also keeps
+// GCC 12's -Wrestrict from a false alarm on a literal added to a temporary string.
+std::string KeyOf(std::string_view prefix, std::size_t number, std::string_view extension) {
+    std::string key(prefix);
+    key += std::to_string(number);
+    key += extension;
+    return key;
+}
+
 // Adds documents under fresh keys and counts the occurrences that refer to them.
 class AssemblyBuilder {
 public:
     std::string Part() {
-        std::string key = "P" + std::to_string(documents_.size()) + ".par";
+        std::string key = KeyOf("P", documents_.size(), ".par");
         documents_[key] = {{"kind", kPartKind}, {"density", kSteelDensity}};
         return key;
     }
@@ -26,7 +37,7 @@ public:
         json occurrences = json::array();
         for (const std::string& child : children) occurrences.push_back({{"document", child}});
         occurrences_ += static_cast<long>(children.size());
-        std::string key = "A" + std::to_string(documents_.size()) + ".asm";
+        std::string key = KeyOf("A", documents_.size(), ".asm");
         documents_[key] = {{"kind", kAssemblyKind}, {"occurrences", std::move(occurrences)}};
         return key;
     }

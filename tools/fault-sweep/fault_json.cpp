@@ -13,7 +13,13 @@ bool CallSite::operator<(const CallSite& other) const {
 
 std::string CallSite::Name() const {
     std::string name = std::string(sim::OperationName(operation)) + " " + sim::Quoted(target);
-    if (index) name += "[" + std::to_string(*index) + "]";
+    if (index) {
+        // Appended piece by piece: a literal added to a temporary string sets off a false
+        // -Wrestrict alarm of GCC 12 in optimised builds.
+        name += '[';
+        name += std::to_string(*index);
+        name += ']';
+    }
     return name;
 }
 
