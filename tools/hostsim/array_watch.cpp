@@ -202,7 +202,7 @@ bool ArrayWatch::PushAsEntry(CONTEXT& context) {
 // outlives the call, which fails.
 void ArrayWatch::CheckOff(std::uintptr_t array) {
     SAFEARRAY descriptor{};
-    if (array == 0 || !record_.HoldsArrays() || !ReadFrom(debuggee_, array, descriptor) ||
+    if (array == 0 || record_.ArraysHeld() == 0 || !ReadFrom(debuggee_, array, descriptor) ||
         descriptor.cLocks != 0) {
         return;
     }

@@ -53,11 +53,6 @@ void RunRecord::ArrayDestroyed(const ArrayPrint& print) {
     if (held != arrays_held_.end()) arrays_held_.erase(held);
 }
 
-bool RunRecord::HoldsArrays() {
-    const ExclusiveScope guard(lock_);
-    return !arrays_held_.empty();
-}
-
 std::size_t RunRecord::ArraysHeld() {
     const ExclusiveScope guard(lock_);
     return arrays_held_.size();

@@ -74,7 +74,6 @@ public:
     void ArrayHanded(ArrayPrint print);
     // Checks off one held array with this print; an array of the program's own has none.
     void ArrayDestroyed(const ArrayPrint& print);
-    bool HoldsArrays();
     std::size_t ArraysHeld();
     // The held arrays from the `first`th on, in the order they were handed: in the host's own
     // process, where nothing watches the program destroy them, each handed array once.
