@@ -4,6 +4,7 @@
 
 #include <shellscalingapi.h>
 
+#include "windows/library_export.h"
 #include "windows/unique_owners.h"
 
 namespace tolvane::win32 {
@@ -17,15 +18,6 @@ UniqueHmodule SystemLibrary(const wchar_t* name) {
     return UniqueHmodule(LoadLibraryExW(name, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32));
 }
 
-// The library's function of that name, or null where this Windows does not have it.
-template <typename Function>
-Function* Export(const UniqueHmodule& library, const char* name) {
-    if (!library) return nullptr;
-    // Through the generic function type, which converts to any other without a warning.
-    return reinterpret_cast<Function*>(
-        reinterpret_cast<void (*)()>(GetProcAddress(library.get(), name)));
-}
-
 NONCLIENTMETRICSW EmptyMetrics() {
     NONCLIENTMETRICSW metrics{};
     metrics.cbSize = sizeof metrics;
@@ -35,9 +27,10 @@ NONCLIENTMETRICSW EmptyMetrics() {
 std::optional<LOGFONTW> AtPrimaryMonitorDpi() {
     const UniqueHmodule shcore = SystemLibrary(L"shcore.dll");
     const UniqueHmodule user32 = SystemLibrary(L"user32.dll");
-    auto* const dpi_for_monitor = Export<decltype(GetDpiForMonitor)>(shcore, "GetDpiForMonitor");
-    auto* const metrics_for_dpi =
-        Export<decltype(SystemParametersInfoForDpi)>(user32, "SystemParametersInfoForDpi");
+    auto* const dpi_for_monitor =
+        windows::ExportOf<decltype(GetDpiForMonitor)>(shcore.get(), "GetDpiForMonitor");
+    auto* const metrics_for_dpi = windows::ExportOf<decltype(SystemParametersInfoForDpi)>(
+        user32.get(), "SystemParametersInfoForDpi");
     if (dpi_for_monitor == nullptr || metrics_for_dpi == nullptr) return std::nullopt;
     UINT dpi_x = 0;
     UINT dpi_y = 0;

@@ -12,6 +12,7 @@
 #include "host/com/resource_owners.h"
 #include "tests/host/com/com_object_rig.h"
 #include "tests/host/com/task_allocations.h"
+#include "windows/library_export.h"
 #include "windows/unique_owners.h"
 
 namespace tolvane::com {
@@ -243,10 +244,7 @@ public:
 private:
     template <typename Function>
     Function* Export(const char* name) const {
-        if (!library_) return nullptr;
-        // Through the generic function type, which converts to any other without a warning.
-        return reinterpret_cast<Function*>(
-            reinterpret_cast<void (*)()>(GetProcAddress(library_.get(), name)));
+        return windows::ExportOf<Function>(library_.get(), name);
     }
 
     windows::UniqueHmodule library_;
