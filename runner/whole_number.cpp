@@ -7,8 +7,8 @@
 
 namespace tolvane::runner {
 
-std::uint64_t WholeNumber(const std::string& option, const std::string& text,
-                          std::uint64_t least, std::uint64_t most) {
+std::uint64_t WholeNumber(const std::string& option, const std::string& text, std::uint64_t least,
+                          std::uint64_t most) {
     std::uint64_t number = 0;
     const char* const end = text.data() + text.size();
     // from_chars takes neither a sign nor a blank, nor an empty text: a digit must come first.
