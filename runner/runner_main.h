@@ -2,6 +2,7 @@
 // scenario to run, the transcript file, and every failure turned into one diagnostic line.
 #pragma once
 
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -17,7 +18,7 @@ struct Runner {
     std::vector<ValueOption> own_options;
     // One run of the scenario; gives the exit status. May throw ScenarioError or any
     // std::exception, which make the scenario unusable.
-    int (*run)(const RunnerOptions& options, const Scenario& scenario);
+    std::function<int(const RunnerOptions& options, const Scenario& scenario)> run;
 };
 
 // Parses the arguments after the program name, prints the usage for --help or after a usage

@@ -1,6 +1,7 @@
 #include "runner/runner_options.h"
 
 #include <algorithm>
+#include <map>
 
 #include "runner/locales.h"
 #include "sim/declaration_choices.h"
@@ -27,6 +28,7 @@ struct GivenTexts {
     std::optional<std::string> edition;
     std::optional<std::string> locale;
     std::optional<std::string> declarations;
+    std::map<std::string, std::string> own;  // the runner's own options given, by name
 };
 
 // Where the value of a value option goes; null when the argument is no value option.
@@ -36,7 +38,7 @@ std::string* ValueSlot(RunnerOptions& options, const std::vector<ValueOption>& o
     if (argument == "--locale") return &given.locale.emplace();
     if (argument == kDeclarationsOption) return &given.declarations.emplace();
     if (argument == "--transcript") return &options.transcript_path.emplace();
-    if (FindOwnOption(own_options, argument)) return &options.own_values[argument];
+    if (FindOwnOption(own_options, argument)) return &given.own[argument];
     return nullptr;
 }
 
@@ -70,22 +72,15 @@ std::string OneOf(const char* option, const std::vector<std::string>& choices,
     throw UsageError(std::string(option) + " must be " + listed + ", not \"" + given + "\"");
 }
 
-void CheckValues(const RunnerOptions& options, const std::vector<ValueOption>& own_options,
-                 bool has_scenario) {
+// Each of the runner's own options given, to the runner, in the order it declares them.
+void HandOwnValues(const std::vector<ValueOption>& own_options, const GivenTexts& given) {
     for (const ValueOption& option : own_options) {
-        const auto given = options.OwnValue(option.name);
-        if (given && option.check) option.check(*given);
+        const auto found = given.own.find(option.name);
+        if (found != given.own.end()) option.take(found->second);
     }
-    if (!has_scenario && !options.help) throw UsageError("no scenario given");
 }
 
 }  // namespace
-
-std::optional<std::string> RunnerOptions::OwnValue(const std::string& name) const {
-    const auto found = own_values.find(name);
-    if (found == own_values.end()) return std::nullopt;
-    return found->second;
-}
 
 RunnerOptions ParseRunnerOptions(const std::vector<std::string>& arguments,
                                  const std::vector<ValueOption>& own_options) {
@@ -116,7 +111,8 @@ RunnerOptions ParseRunnerOptions(const std::vector<std::string>& arguments,
             edition::FindEdition(OneOf("--edition", edition::EditionNames(), *given.edition));
     }
     if (given.locale) options.locale = OneOf("--locale", LocaleNames(), *given.locale);
-    CheckValues(options, own_options, has_scenario);
+    HandOwnValues(own_options, given);
+    if (!has_scenario && !options.help) throw UsageError("no scenario given");
     return options;
 }
 

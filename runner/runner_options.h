@@ -3,7 +3,7 @@
 // own.
 #pragma once
 
-#include <map>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -23,8 +23,9 @@ public:
 // An option of a runner's own that takes a value, such as "--program PATH".
 struct ValueOption {
     const char* name;
-    // Throws UsageError for a value the runner cannot use; null: any value will do.
-    void (*check)(const std::string& value) = nullptr;
+    // Given the value once all options are read, where the option was given: stores it in the
+    // runner's own options, or throws UsageError for a value the runner cannot use.
+    std::function<void(const std::string& value)> take;
 };
 
 struct RunnerOptions {
@@ -37,10 +38,6 @@ struct RunnerOptions {
     bool check = false;                          // compare the events with the scenario's
     bool help = false;
     std::string scenario_path;
-    std::map<std::string, std::string> own_values;  // the runner's own options given, by name
-
-    // The value given for one of the runner's own options, if it was given.
-    std::optional<std::string> OwnValue(const std::string& name) const;
 };
 
 // The arguments after the program name: options first or last, in any order, and exactly one

@@ -13,7 +13,7 @@ import subprocess
 from dataclasses import dataclass
 from pathlib import Path
 
-ROOT = Path(__file__).resolve().parent.parent
+from script_support import ROOT
 KINDS = ("calls", "member_ids", "queries", "releases")
 
 # The round trips of the walk's steps when every document holds computed properties: calls,

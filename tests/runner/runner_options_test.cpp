@@ -9,10 +9,19 @@ using tolvane::runner::ParseRunnerOptions;
 using tolvane::runner::UsageError;
 using tolvane::runner::ValueOption;
 
-void RefuseZero(const std::string& value) {
-    if (value == "0") throw UsageError("--count must not be 0");
+// A runner's own options, read into its own struct.
+struct OwnOptions {
+    std::optional<std::string> program;
+    std::optional<std::string> count;
+};
+
+std::vector<ValueOption> OwnOptionsInto(OwnOptions& own) {
+    return {{"--program", [&](const std::string& value) { own.program = value; }},
+            {"--count", [&](const std::string& value) {
+                 if (value == "0") throw UsageError("--count must not be 0");
+                 own.count = value;
+             }}};
 }
-const std::vector<ValueOption> kOwnOptions = {{"--program"}, {"--count", RefuseZero}};
 
 TEST(ParseRunnerOptions, TakesEveryOptionInAnyOrder) {
     const auto options = ParseRunnerOptions({"--check", "s.json", "--transcript", "out.json",
@@ -59,12 +68,16 @@ TEST(ParseRunnerOptions, NamesTheChoicesWhenRefusingAnEditionOrALocale) {
 }
 
 TEST(ParseRunnerOptions, TakesTheRunnersOwnOptions) {
+    OwnOptions own;
     const auto options =
-        ParseRunnerOptions({"--count", "3", "s.json", "--program", "p.exe"}, kOwnOptions);
-    EXPECT_EQ(options.OwnValue("--program"), "p.exe");
-    EXPECT_EQ(options.OwnValue("--count"), "3");
+        ParseRunnerOptions({"--count", "3", "s.json", "--program", "p.exe"}, OwnOptionsInto(own));
+    EXPECT_EQ(own.program, "p.exe");
+    EXPECT_EQ(own.count, "3");
     EXPECT_EQ(options.scenario_path, "s.json");
-    EXPECT_EQ(ParseRunnerOptions({"s.json"}, kOwnOptions).OwnValue("--program"), std::nullopt);
+
+    OwnOptions none;
+    ParseRunnerOptions({"s.json"}, OwnOptionsInto(none));
+    EXPECT_EQ(none.program, std::nullopt);
 }
 
 TEST(ParseRunnerOptions, RefusesUnusableCommandLines) {
@@ -89,7 +102,8 @@ TEST(ParseRunnerOptions, RefusesUnusableCommandLines) {
         {"s.json", "--declarations"},
     };
     for (const auto& arguments : command_lines) {
-        EXPECT_THROW(ParseRunnerOptions(arguments, kOwnOptions), UsageError)
+        OwnOptions own;
+        EXPECT_THROW(ParseRunnerOptions(arguments, OwnOptionsInto(own)), UsageError)
             << ::testing::PrintToString(arguments);
     }
     // An option is a runner's own only where that runner declares it.

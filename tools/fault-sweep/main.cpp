@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "runner/runner_options.h"
 #include "runner/scenario.h"
 #include "tools/fault-sweep/configs.h"
 #include "tools/fault-sweep/player.h"
@@ -120,13 +121,15 @@ int Sweep(const sweep::SweepOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const auto options = sweep::ParseSweepOptions(std::vector<std::string>(argv + 1, argv + argc));
-    if (!options) {
-        std::cerr << sweep::kUsage << '\n';
+    sweep::SweepOptions options;
+    try {
+        options = sweep::ParseSweepOptions(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const tolvane::runner::UsageError& error) {
+        std::cerr << "fault-sweep: " << error.what() << '\n' << sweep::kUsage << '\n';
         return 2;
     }
     try {
-        return Sweep(*options);
+        return Sweep(options);
     } catch (const std::exception& error) {  // a scenario file named that cannot be used
         std::cerr << "fault-sweep: " << error.what() << '\n';
         return 2;

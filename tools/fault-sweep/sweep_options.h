@@ -24,7 +24,7 @@ struct SweepOptions {
     std::vector<std::string> scenarios;  // files to judge instead of the sweep's own runs
 };
 
-// Nothing for a command line that cannot be used.
-std::optional<SweepOptions> ParseSweepOptions(const std::vector<std::string>& arguments);
+// Throws runner::UsageError, naming the option, for a command line that cannot be used.
+SweepOptions ParseSweepOptions(const std::vector<std::string>& arguments);
 
 }  // namespace tolvane::sweep

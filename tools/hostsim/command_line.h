@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "runner/runner_options.h"
@@ -32,26 +34,27 @@ inline constexpr char kUsage[] =
     "Exit status: 0 passed, 1 transcript differs from \"expect\", 2 unusable scenario or\n"
     "command line, 3 host references left held, 4 call violations, 5 the run could not be made.";
 
-inline constexpr char kProgramOption[] = "--program";
-inline constexpr char kPicturesOption[] = "--pictures";
-inline constexpr char kRoundTripsOption[] = "--round-trips";
-inline constexpr char kCallRecordOption[] = "--call-record";
 // Internal: hostsim serving the host for a parent hostsim, dying at the round trip given (0:
 // never).
 inline constexpr char kServeHostOption[] = "--serve-host";
 
-// --program, --pictures, --idle-limit, --timeout, --host-dies-at-call, --host-dies-at-prompt,
-// --round-trips, --call-record and --serve-host.
-std::vector<runner::ValueOption> OwnOptions();
+// hostsim's own options, as given or by default.
+struct HostsimOptions {
+    std::optional<std::string> program;      // else the edition's program beside hostsim.exe
+    std::optional<std::string> pictures;     // a folder for a PNG of every dialog
+    std::optional<std::string> round_trips;  // a file for the round trips, by kind
+    std::optional<std::string> call_record;  // a file for the program's calls
+    unsigned idle_limit_seconds = 60;        // how long the run may stand still
+    unsigned timeout_seconds = 3600;         // how long the program may run in all
+    // The round trip and the density prompt the host dies at; 0 where it does not.
+    std::uint64_t host_dies_at_call = 0;
+    std::uint64_t host_dies_at_prompt = 0;
+    // Given for a host process: the round trip it dies at, 0 for none.
+    std::optional<std::uint64_t> serve_host_dying_at;
+};
 
-// How long the run may stand still: the --idle-limit given, else 60 seconds.
-unsigned IdleLimitSeconds(const runner::RunnerOptions& options);
-// How long the program may run in all: the --timeout given, else an hour.
-unsigned TimeoutSeconds(const runner::RunnerOptions& options);
-// The round trip and the prompt the host dies at; 0 where it does not.
-std::uint64_t HostDiesAtCall(const runner::RunnerOptions& options);
-std::uint64_t HostDiesAtPrompt(const runner::RunnerOptions& options);
-// Given for a host process: the round trip it dies at, 0 for none.
-std::uint64_t ServeHostDyingAt(const runner::RunnerOptions& options);
+// --program, --pictures, --round-trips, --call-record, --idle-limit, --timeout,
+// --host-dies-at-call, --host-dies-at-prompt and --serve-host, each read into `into`.
+std::vector<runner::ValueOption> OwnOptions(HostsimOptions& into);
 
 }  // namespace tolvane::hostsim

@@ -36,17 +36,14 @@ std::wstring ProgramBeside(tolvane::edition::Edition edition) {
     return path + Widen(tolvane::edition::EntryOf(edition).program) + L".exe";
 }
 
-hostsim::RunSettings SettingsFor(const runner::RunnerOptions& options,
+hostsim::RunSettings SettingsFor(const hostsim::HostsimOptions& own,
                                  const runner::Scenario& scenario) {
     hostsim::RunSettings settings;
-    const auto program = options.OwnValue(hostsim::kProgramOption);
-    settings.program = program ? Widen(*program) : ProgramBeside(scenario.edition);
-    settings.limits.idle_ms = hostsim::IdleLimitSeconds(options) * 1000;
-    settings.limits.total_ms = hostsim::TimeoutSeconds(options) * 1000;
+    settings.program = own.program ? Widen(*own.program) : ProgramBeside(scenario.edition);
+    settings.limits.idle_ms = own.idle_limit_seconds * 1000;
+    settings.limits.total_ms = own.timeout_seconds * 1000;
     settings.driver.answers = scenario.answers;
-    if (const auto pictures = options.OwnValue(hostsim::kPicturesOption)) {
-        settings.driver.picture_directory = Widen(*pictures);
-    }
+    if (own.pictures) settings.driver.picture_directory = Widen(*own.pictures);
     return settings;
 }
 
@@ -66,22 +63,20 @@ std::wstring ServerCommand(const runner::RunnerOptions& options, std::uint64_t d
     return command + Quoted(options.scenario_path);
 }
 
-int Run(const runner::RunnerOptions& options, const runner::Scenario& scenario) {
-    if (options.OwnValue(hostsim::kServeHostOption)) {
-        return hostsim::ServeHost(scenario, hostsim::ServeHostDyingAt(options));
-    }
+int Run(const runner::RunnerOptions& options, const hostsim::HostsimOptions& own,
+        const runner::Scenario& scenario) {
+    if (own.serve_host_dying_at) return hostsim::ServeHost(scenario, *own.serve_host_dying_at);
     if (const auto mismatch = hostsim::UserLocaleMismatch(scenario.locale)) {
         std::cerr << kName << ": " << scenario.path << ": " << *mismatch << '\n';
         return runner::kRunFailed;
     }
     hostsim::RunRecord record;
-    const auto settings = SettingsFor(options, scenario);
-    const hostsim::HostDeath death{hostsim::HostDiesAtCall(options),
-                                   hostsim::HostDiesAtPrompt(options),
-                                   ServerCommand(options, hostsim::HostDiesAtCall(options))};
+    const auto settings = SettingsFor(own, scenario);
+    const hostsim::HostDeath death{own.host_dies_at_call, own.host_dies_at_prompt,
+                                   ServerCommand(options, own.host_dies_at_call)};
     const bool host_dies = death.at_call != 0 || death.at_prompt != 0;
-    const auto round_trips_path = options.OwnValue(hostsim::kRoundTripsOption);
-    const auto call_record_path = options.OwnValue(hostsim::kCallRecordOption);
+    const auto& round_trips_path = own.round_trips;
+    const auto& call_record_path = own.call_record;
     if (host_dies && (round_trips_path || call_record_path)) {
         throw runner::UsageError("--round-trips and --call-record are for a host that lives");
     }
@@ -123,6 +118,11 @@ int wmain(int argc, wchar_t** argv) {
     for (int index = 1; index < argc; ++index) {
         arguments.push_back(tolvane::windows::Narrow(argv[index]));
     }
-    const runner::Runner hostsim_runner{kName, hostsim::kUsage, hostsim::OwnOptions(), Run};
+    hostsim::HostsimOptions own;
+    const runner::Runner hostsim_runner{
+        kName, hostsim::kUsage, hostsim::OwnOptions(own),
+        [&own](const runner::RunnerOptions& options, const runner::Scenario& scenario) {
+            return Run(options, own, scenario);
+        }};
     return runner::RunnerMain(hostsim_runner, arguments);
 }
