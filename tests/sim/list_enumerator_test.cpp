@@ -131,6 +131,22 @@ TEST(ListEnumerator, OfAnEmptyListGivesNothing) {
     EXPECT_FALSE(enumerator->Skip(1));
 }
 
+// A raw answer would wait for the serving side to give it with the next call, which is not the
+// item's: the item comes empty and the answer is gone.
+TEST(ListEnumerator, GivesAnItemThatARawAnswerCaughtEmptyAndKeepsNoRawAnswer) {
+    SimRig rig({{"active", "Top.asm"},
+                {"documents", kDocuments},
+                {"faults", R"([{"operation": "ListItem", "index": 2,
+                               "raw": {"result": {"vt": "I4", "value": 7}}}])"_json}},
+               RawAnswers::Served);
+    const auto enumerator = EnumeratorOf(rig.TopList());
+    ASSERT_TRUE(enumerator);
+    const EnumeratedItems given = enumerator->Next(3);
+    ASSERT_EQ(given.items.size(), 3u);
+    EXPECT_TRUE(given.items[1].empty());
+    EXPECT_EQ(rig.host.TakeRawAnswer(), nullptr);
+}
+
 // An enumerator or an item the caller keeps is a reference held, as any object of the host's.
 TEST(ListEnumerator, ItAndEachItemItGivesAreHeldUntilReleased) {
     SimRig rig = RigWithFaults("[]");
