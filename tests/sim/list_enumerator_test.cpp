@@ -67,7 +67,7 @@ TEST(ListEnumerator, GivesTheItemsInIndexOrderAsNextSkipResetAndCloneMoveIt) {
         const char* given;
     };
     // Each step's answer in turn, " | " between them.
-    const auto steps = [](std::vector<std::function<std::string(ListEnumerator&)>> each) {
+    const auto steps = [](const std::vector<std::function<std::string(ListEnumerator&)>>& each) {
         return [each](ListEnumerator& e) {
             std::string shown;
             for (const auto& step : each) shown += (shown.empty() ? "" : " | ") + step(e);
