@@ -100,12 +100,14 @@ std::vector<InterfaceDeclaration> Declare(const DeclarationChoices& choices) {
          "AssemblyDocument",
          {0x00C6BF00, 0x483B, 0x11CE, {0x95, 0x1A, 0x08, 0x00, 0x36, 0x01, 0xBE, 0x52}},
          assembly_members},
+        // Both lists' _NewEnum serves clients that walk with For Each; the program never does.
         {HostInterface::Occurrences,
          "Occurrences",
          {0x7AD88CC9, 0xE2F4, 0x11D2, {0xBE, 0xD3, 0x08, 0x00, 0x36, 0xB4, 0xD5, 0x02}},
          {
              {3, "Count", kProperty, {}, Operation::ListCount},
              {0, "Item", item, {kVariant}, Operation::ListItem},
+             {-4, "_NewEnum", kProperty, {}, Operation::ListEnumerator},
          }},
         {HostInterface::Occurrence,
          "Occurrence",
@@ -121,6 +123,7 @@ std::vector<InterfaceDeclaration> Declare(const DeclarationChoices& choices) {
          {
              {5, "Count", kProperty, {}, Operation::ListCount},
              {0, "Item", item, {kVariant}, Operation::ListItem},
+             {-4, "_NewEnum", kProperty, {}, Operation::ListEnumerator},
          }},
         {HostInterface::SubOccurrence,
          "SubOccurrence",

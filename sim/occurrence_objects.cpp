@@ -2,10 +2,12 @@
 // document each time it is asked for, so scenarios of any depth cost nothing up front; each
 // item carries its path of positions for the faults to aim at, shared with the occurrences
 // above it.
+#include <algorithm>
 #include <utility>
 
 #include "sim/call_check.h"
 #include "sim/host_objects.h"
+#include "sim/list_enumerator.h"
 
 namespace tolvane::sim {
 
@@ -39,7 +41,20 @@ private:
         }
         // The argument check has made sure that the index converts.
         if (operation == Operation::ListItem) return Item(IndexOf(arguments[0]).value());
+        if (operation == Operation::ListEnumerator) return Enumerator();
         return NotPerformed();
+    }
+
+    // Its size is the list's own, read here rather than through Count, whose faults it leaves
+    // be.
+    Value Enumerator() const {
+        const auto& members = State().declarations.Of(Interface()).members;
+        const auto item = std::find_if(members.begin(), members.end(), [](const auto& member) {
+            return member.operation == Operation::ListItem;
+        });
+        return Value(ObjectRef(std::make_unique<ListEnumerator>(
+            SharedState(), NewReference(), item->id,
+            static_cast<std::int32_t>(Items().occurrences.size()))));
     }
 
     Outcome<Value> Item(std::int32_t index) const {

@@ -15,6 +15,7 @@ constexpr std::pair<Operation, const char*> kNames[] = {
     {Operation::NestedList, "NestedList"},
     {Operation::ListCount, "ListCount"},
     {Operation::ListItem, "ListItem"},
+    {Operation::ListEnumerator, "ListEnumerator"},
     {Operation::ItemDocument, "ItemDocument"},
     {Operation::ItemHasChildren, "ItemHasChildren"},
     {Operation::NestedAsTop, "NestedAsTop"},
@@ -66,6 +67,7 @@ FaultTarget TargetOf(Operation operation) {
             return FaultTarget::Document;
         case Operation::ListCount:
         case Operation::ListItem:
+        case Operation::ListEnumerator:
             return FaultTarget::List;
         case Operation::NestedList:
         case Operation::ItemDocument:

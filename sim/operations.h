@@ -16,6 +16,7 @@ enum class Operation {
     NestedList,
     ListCount,
     ListItem,
+    ListEnumerator,
     ItemDocument,
     ItemHasChildren,
     NestedAsTop,

@@ -31,6 +31,7 @@ ResultType ResultOf(Operation operation) {
         case Operation::TopList:
         case Operation::NestedList:
         case Operation::ListItem:
+        case Operation::ListEnumerator:
         case Operation::ItemDocument:
         case Operation::NestedAsTop:
         case Operation::FirstModel:

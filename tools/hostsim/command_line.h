@@ -30,7 +30,8 @@ inline constexpr char kUsage[] =
     "receives (calls, member ids, queries and releases, from 1); --host-dies-at-prompt N ends\n"
     "it while the N-th density prompt is open. --round-trips writes the round trips the host\n"
     "received, by kind, as JSON; --call-record every call the program made, as JSON lines, for\n"
-    "a client that makes them again (neither with a host that dies).\n"
+    "a client that makes them again (neither with a host that dies; a walk with For Each,\n"
+    "through a list's enumerator, is not recorded for making again).\n"
     "Exit status: 0 passed, 1 transcript differs from \"expect\", 2 unusable scenario or\n"
     "command line, 3 host references left held, 4 call violations, 5 the run could not be made.";
 

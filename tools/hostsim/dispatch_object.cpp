@@ -2,7 +2,6 @@
 // host may throw, so that no C++ exception crosses into COM.
 #include "tools/hostsim/dispatch_object.h"
 
-#include <new>
 #include <optional>
 #include <span>
 #include <string>
@@ -11,6 +10,9 @@
 #include "host/com/resource_owners.h"
 #include "host/com/variant_value.h"
 #include "sim/host_object.h"
+#include "sim/list_enumerator.h"
+#include "tools/hostsim/enumerator_object.h"
+#include "tools/hostsim/guarded_call.h"
 #include "tools/hostsim/host_interfaces.h"
 #include "tools/hostsim/raw_reply.h"
 #include "tools/hostsim/received_arguments.h"
@@ -26,18 +28,6 @@ using automation::VarType;
 namespace {
 
 constexpr wchar_t kFailureSource[] = L"SolidEdge.Application";
-
-// Runs one COM entry point with every exception turned into an HRESULT.
-template <typename Body>
-HRESULT Guarded(Body body) noexcept {
-    try {
-        return body();
-    } catch (const std::bad_alloc&) {
-        return E_OUTOFMEMORY;
-    } catch (...) {
-        return E_UNEXPECTED;
-    }
-}
 
 // A failure the simulated host reports travels as an automation server raises it: in
 // EXCEPINFO, with the description the host gave, empty included. A refusal of the dispatch
@@ -220,14 +210,29 @@ HRESULT DispatchObject::Call(DISPID member, WORD flags, DISPPARAMS& parameters, 
 
 HRESULT DispatchObject::PlaceResult(Value value, VARIANT* result) {
     if (result == nullptr) return S_OK;  // the caller wants no result; ours is released here
-    VariantInit(result);
-    if (const auto placed = com::PlacePlainValue(value, *result)) return *placed;
+    return PlaceValue(std::move(value), *result, record_);
+}
+
+// A list's enumerator goes out as the IUnknown its declaration names, every other object as
+// an IDispatch.
+HRESULT PlaceValue(Value value, VARIANT& placed, RunRecord& record) {
+    VariantInit(&placed);
+    if (const auto plain = com::PlacePlainValue(value, placed)) return *plain;
     if (value.type() != VarType::Object) {
-        record_.AddViolation("a by-reference value as a call's result");
+        record.AddViolation("a by-reference value as a call's result");
         return E_UNEXPECTED;
     }
-    V_VT(result) = VT_DISPATCH;
-    V_DISPATCH(result) = Wrap(std::move(value.as<automation::ObjectRef>()), record_).Detach();
+    automation::ObjectRef& object = value.as<automation::ObjectRef>();
+    if (auto* enumerator = dynamic_cast<sim::ListEnumerator*>(object.get())) {
+        object.release();
+        V_VT(&placed) = VT_UNKNOWN;
+        V_UNKNOWN(&placed) =
+            EnumeratorObject::Wrap(std::unique_ptr<sim::ListEnumerator>(enumerator), record)
+                .Detach();
+        return S_OK;
+    }
+    V_VT(&placed) = VT_DISPATCH;
+    V_DISPATCH(&placed) = DispatchObject::Wrap(std::move(object), record).Detach();
     return S_OK;
 }
 

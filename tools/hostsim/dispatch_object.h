@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "host/automation/object.h"
+#include "host/automation/value.h"
 #include "host/com/unknown_object.h"
 #include "tools/hostsim/run_record.h"
 
@@ -46,5 +47,9 @@ private:
     RunRecord& record_;
     const std::uint64_t number_;  // in the record of calls; 0 when none is kept
 };
+
+// A value of the host's into a VARIANT that the caller then owns: a call's result, or an item a
+// list's enumerator gives.
+HRESULT PlaceValue(automation::Value value, VARIANT& placed, RunRecord& record);
 
 }  // namespace tolvane::hostsim

@@ -17,6 +17,8 @@ constexpr WORD kRemRelease = 5;
 constexpr WORD kRemQueryInterface2 = 6;
 constexpr WORD kGetIDsOfNames = 5;
 constexpr WORD kInvoke = 6;
+// IEnumVARIANT's own: Next, Skip, Reset, Clone.
+constexpr WORD kFirstEnumeratorMethod = 3;
 // COM's own calls between processes: the pings that keep objects alive, and the rest.
 constexpr GUID kRundown = {
     0x00000134, 0x0000, 0x0000, {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
@@ -38,6 +40,9 @@ RoundTrip RoundTripOf(REFIID iid, WORD method) {
         return RoundTrip::Other;
     }
     if (IsEqualIID(iid, kRundown)) return RoundTrip::Other;
+    if (IsEqualIID(iid, IID_IEnumVARIANT)) {
+        return method >= kFirstEnumeratorMethod ? RoundTrip::Call : RoundTrip::Other;
+    }
     // Every other interface the host serves is IDispatch or a dispinterface.
     if (method == kInvoke) return RoundTrip::Call;
     if (method == kGetIDsOfNames) return RoundTrip::MemberId;

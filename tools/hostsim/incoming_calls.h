@@ -19,7 +19,8 @@ namespace tolvane::hostsim {
 enum class RoundTrip { Call, MemberId, Query, Release, Other };
 
 // How a call on an interface with a method number travels: IDispatch's Invoke and
-// GetIDsOfNames on any of the host's dispinterfaces, IRemUnknown's queries and releases.
+// GetIDsOfNames on any of the host's dispinterfaces, the list enumerator's own methods,
+// IRemUnknown's queries and releases.
 RoundTrip RoundTripOf(REFIID iid, WORD method);
 
 struct RoundTripCounts {

@@ -20,8 +20,8 @@ public:
     StandingStubs(const StandingStubs&) = delete;
     StandingStubs& operator=(const StandingStubs&) = delete;
 
-    // Marshals a stand-in object once for IUnknown, IDispatch and each host interface:
-    // nothing, or what failed.
+    // Marshals a stand-in object once for IUnknown, IDispatch, IEnumVARIANT and each host
+    // interface: nothing, or what failed.
     std::optional<std::string> Stand();
 
 private:

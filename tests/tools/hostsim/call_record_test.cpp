@@ -136,13 +136,26 @@ TEST(RoundTrips, AreToldApartByInterfaceAndMethod) {
         WORD method;
         RoundTrip kind;
     } cases[] = {
-        {kRemUnknown, 3, RoundTrip::Query},   {kRemUnknown, 4, RoundTrip::Other},
-        {kRemUnknown, 5, RoundTrip::Release}, {kRemUnknown2, 3, RoundTrip::Query},
-        {kRemUnknown2, 6, RoundTrip::Query},  {kRemUnknown2, 5, RoundTrip::Release},
-        {kRundown, 5, RoundTrip::Other},      {kRundown, 6, RoundTrip::Other},
-        {IID_IDispatch, 3, RoundTrip::Other}, {IID_IDispatch, 5, RoundTrip::MemberId},
-        {IID_IDispatch, 6, RoundTrip::Call},  {kOccurrences, 5, RoundTrip::MemberId},
-        {kOccurrences, 6, RoundTrip::Call},   {kOccurrences, 4, RoundTrip::Other},
+        {kRemUnknown, 3, RoundTrip::Query},
+        {kRemUnknown, 4, RoundTrip::Other},
+        {kRemUnknown, 5, RoundTrip::Release},
+        {kRemUnknown2, 3, RoundTrip::Query},
+        {kRemUnknown2, 6, RoundTrip::Query},
+        {kRemUnknown2, 5, RoundTrip::Release},
+        {kRundown, 5, RoundTrip::Other},
+        {kRundown, 6, RoundTrip::Other},
+        {IID_IDispatch, 3, RoundTrip::Other},
+        {IID_IDispatch, 5, RoundTrip::MemberId},
+        {IID_IDispatch, 6, RoundTrip::Call},
+        {kOccurrences, 5, RoundTrip::MemberId},
+        {kOccurrences, 6, RoundTrip::Call},
+        {kOccurrences, 4, RoundTrip::Other},
+        // The enumerator's Next, Skip, Reset and Clone are calls; its IUnknown's are not.
+        {IID_IEnumVARIANT, 2, RoundTrip::Other},
+        {IID_IEnumVARIANT, 3, RoundTrip::Call},
+        {IID_IEnumVARIANT, 4, RoundTrip::Call},
+        {IID_IEnumVARIANT, 5, RoundTrip::Call},
+        {IID_IEnumVARIANT, 6, RoundTrip::Call},
     };
     for (const auto& one : cases) {
         wchar_t iid[40] = {};

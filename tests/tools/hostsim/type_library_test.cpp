@@ -1,7 +1,8 @@
 // The type library hostsim registers for a run describes the host's members as the simulated
 // host declares them, by default as the host publishes them: read back through COM's own
 // type information, the nested occurrence has ThisAsOccurrence at 27 and no member 0, and
-// a computation takes its density and accuracy by value and its outputs by reference.
+// a computation takes its density and accuracy by value and its outputs by reference, and
+// both lists have _NewEnum.
 #include <gtest/gtest.h>
 #include <wrl/client.h>
 
@@ -76,6 +77,17 @@ TEST(TypeLibrary, DescribesThePublishedMembers) {
     EXPECT_EQ(as_top, 27);
     std::string none;
     EXPECT_EQ(MembersOf(*nested.Get(), MEMBERID_NIL, none), (std::set<MEMBERID>{6, 9, 12, 27}));
+
+    // Both lists walk with For Each through _NewEnum, at -4.
+    for (const wchar_t* list : {L"{7AD88CC9-E2F4-11D2-BED3-080036B4D502}",
+                                L"{C32A477A-8C85-11D3-9737-0060973828B5}"}) {
+        const ComPtr<ITypeInfo> declared = InterfaceIn(*written.Get(), list);
+        ASSERT_TRUE(declared);
+        LPOLESTR enumerator_name = const_cast<LPOLESTR>(L"_NewEnum");
+        MEMBERID enumerator = MEMBERID_NIL;
+        EXPECT_EQ(declared->GetIDsOfNames(&enumerator_name, 1, &enumerator), S_OK);
+        EXPECT_EQ(enumerator, -4);
+    }
 
     const ComPtr<ITypeInfo> model =
         InterfaceIn(*written.Get(), L"{49852F7F-A403-11CE-818E-0800363A1E02}");
