@@ -10,6 +10,7 @@
 #include "host/automation/value.h"
 #include "host/com/resource_owners.h"
 #include "host/com/variant_value.h"
+#include "sim/host_declarations.h"
 #include "sim/host_object.h"
 #include "tools/hostsim/host_interfaces.h"
 #include "tools/hostsim/raw_reply.h"
@@ -24,8 +25,6 @@ using automation::Value;
 using automation::VarType;
 
 namespace {
-
-constexpr wchar_t kFailureSource[] = L"SolidEdge.Application";
 
 // Runs one COM entry point with every exception turned into an HRESULT.
 template <typename Body>
@@ -50,7 +49,7 @@ HRESULT ReportFailure(const Failure& failure, EXCEPINFO* exception) {
     if (exception != nullptr) {
         *exception = EXCEPINFO{};
         exception->scode = failure.number;
-        com::UniqueBstr source(SysAllocString(kFailureSource));
+        com::UniqueBstr source(SysAllocString(windows::Widen(sim::kHostClassName).c_str()));
         com::UniqueBstr description(SysAllocString(windows::Widen(failure.description).c_str()));
         if (!source || !description) return E_OUTOFMEMORY;
         exception->bstrSource = source.release();
