@@ -37,9 +37,10 @@ void RunRecord::AddViolation(std::string violation) {
     violations_.push_back(std::move(violation));
 }
 
-std::vector<std::string> RunRecord::Violations() {
+std::vector<std::string> RunRecord::ViolationsAfter(std::vector<std::string> hosts) {
     const auto guard = windows::LockExclusive(lock_);
-    return violations_;
+    hosts.insert(hosts.end(), violations_.begin(), violations_.end());
+    return hosts;
 }
 
 void RunRecord::ArrayHanded(ArrayPrint print) {

@@ -55,7 +55,8 @@ public:
     // Calls and dialogs that broke the contract in a way the simulated host cannot see itself,
     // such as a type code no host value has.
     void AddViolation(std::string violation);
-    std::vector<std::string> Violations();
+    // Every violation of the run: the host's own, as it gives them, then those added here.
+    std::vector<std::string> ViolationsAfter(std::vector<std::string> hosts);
 
     // The arrays placed in the program's by-reference slots, those of the host's answers and
     // those of raw ones alike, are held until the program destroys them. Across processes the
