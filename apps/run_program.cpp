@@ -5,6 +5,7 @@
 #include "host/com/apartment.h"
 #include "host/com/busy_host_filter.h"
 #include "host/com/com_running_objects.h"
+#include "host/com/resource_owners.h"
 #include "host/host_link.h"
 #include "platform/win32/win32_platform.h"
 #include "updater/module1.h"
@@ -18,7 +19,8 @@ int RunProgram(const edition::EditionProfile& profile) noexcept {
         // meets a host it cannot attach to as it meets every such host; without our filter,
         // the calls a busy host rejects only fail sooner.
         const com::ApartmentGuard apartment;
-        const com::MessageFilterRegistration busy_host_filter;
+        const com::UniqueMessageFilter busy_host_filter =
+            com::RegisterMessageFilter(com::BusyHostFilter::Create().Get());
         com::ComRunningObjects running_objects;
         host::HostLink link(running_objects, profile.AutomationWording);
         win32::Win32Platform platform(profile);

@@ -2,7 +2,6 @@
 #include "sim/argument_rules.h"
 
 #include <cstdio>
-#include <cstring>
 
 namespace tolvane::sim {
 
@@ -76,8 +75,30 @@ std::variant<Value, std::string> Take(ParameterType parameter, const Value& argu
 }  // namespace
 
 std::string ArgumentTypeName(VarType type) {
-    const char* name = automation::TypeName(type);
-    if (std::strcmp(name, "Other") != 0) return name;
+    switch (type) {
+        case VarType::Empty:
+            return "Empty";
+        case VarType::Null:
+            return "Null";
+        case VarType::Int16:
+            return "Int16";
+        case VarType::Int32:
+            return "Int32";
+        case VarType::Double:
+            return "Double";
+        case VarType::Text:
+            return "Text";
+        case VarType::Object:
+            return "Object";
+        case VarType::Boolean:
+            return "Boolean";
+        case VarType::Int32Ref:
+            return "Int32Ref";
+        case VarType::DoubleRef:
+            return "DoubleRef";
+        case VarType::DoubleArrayRef:
+            return "DoubleArrayRef";
+    }
     char code[24];
     std::snprintf(code, sizeof code, "type code 0x%04X", static_cast<unsigned>(type));
     return code;
@@ -90,11 +111,13 @@ const char* ParameterTypeName(ParameterType type) {
         case ParameterType::Double:
             return "Double";
         case ParameterType::Int32Ref:
+            return "Int32Ref";
         case ParameterType::DoubleRef:
+            return "DoubleRef";
         case ParameterType::DoubleArrayRef:
-            break;
+            return "DoubleArrayRef";
     }
-    return automation::TypeName(static_cast<VarType>(type));
+    return "Other";
 }
 
 TakenArguments TakeArguments(const std::vector<ParameterType>& parameters,

@@ -56,7 +56,7 @@ struct SimulatedHost::State {
 
 SimulatedHost::SimulatedHost(const nlohmann::json& host, const std::string& source,
                              Transcript& transcript, RawAnswers raw_answers)
-    : state_(std::make_shared<State>(host, source, transcript, raw_answers)) {}
+    : state_(std::make_unique<State>(host, source, transcript, raw_answers)) {}
 
 SimulatedHost::~SimulatedHost() = default;
 

@@ -52,7 +52,9 @@ public:
 
 private:
     struct State;
-    std::shared_ptr<State> state_;  // shared with every object handed out
+    // Owned here alone; only the host's state within it is shared, with every object and array
+    // handed out, which may outlive this.
+    std::unique_ptr<State> state_;
 };
 
 }  // namespace tolvane::sim

@@ -1,7 +1,8 @@
 // The owner kit of every Windows part: three templates, after WIL's, and the owners of the
-// Win32 handles built on them, one line each. Each frees its resource exactly once, on every
-// path; outside these types nothing calls CloseHandle, RegCloseKey, FreeLibrary, DeleteDC,
-// ReleaseDC or DeleteObject, nor puts a selected object back. The owners of COM's own resources
+// Win32 handles, pages and locks built on them, one line each. Each frees its resource exactly
+// once, on every path; outside these types nothing calls CloseHandle, RegCloseKey, FreeLibrary,
+// DeleteDC, ReleaseDC, DeleteObject, VirtualFree or ReleaseSRWLockExclusive, nor puts a
+// selected object back. The owners of COM's own resources
 // (BSTR, VARIANT, SAFEARRAY) are built on the same templates in host/com/resource_owners.h.
 #pragma once
 
@@ -106,6 +107,9 @@ public:
     }
 };
 
+// Gives back the whole of what VirtualAlloc reserved at `address`.
+inline void ReleasePages(void* address) { VirtualFree(address, 0, MEM_RELEASE); }
+
 using UniqueHandle = UniqueAny<HANDLE, &CloseHandle>;
 using UniqueHkey = UniqueAny<HKEY, &RegCloseKey>;
 using UniqueHmodule = UniqueAny<HMODULE, &FreeLibrary>;     // a library this process loaded
@@ -115,6 +119,9 @@ using UniqueHfont = UniqueAny<HFONT, &DeleteObject>;
 using UniqueHgdiobj = UniqueAny<HGDIOBJ, &DeleteObject>;  // a bitmap, a brush
 // The object that a selection replaced, selected into its DC again at the end.
 using UniqueSelectObject = UniqueWith<HGDIOBJ, HDC, &SelectObject>;
+using UniqueVirtualAlloc = UniqueAny<void*, &ReleasePages>;  // pages from VirtualAlloc
+// A slim reader/writer lock held exclusively, released at the end (made by LockExclusive).
+using UniqueSrwExclusive = UniqueAny<SRWLOCK*, &ReleaseSRWLockExclusive>;
 
 // The DC of a window (of the screen for none), given back to it at the end.
 inline UniqueHdcWindow GetWindowDc(HWND window) { return {window, GetDC(window)}; }
@@ -123,6 +130,12 @@ inline UniqueHdcWindow GetWindowDc(HWND window) { return {window, GetDC(window)}
 // nothing when the selection failed.
 inline UniqueSelectObject SelectInto(HDC dc, HGDIOBJ object) {
     return {dc, SelectObject(dc, object)};
+}
+
+// Holds `lock` exclusively until the owner ends, as WIL's lock guards hold it.
+inline UniqueSrwExclusive LockExclusive(SRWLOCK& lock) {
+    AcquireSRWLockExclusive(&lock);
+    return UniqueSrwExclusive(&lock);
 }
 
 }  // namespace tolvane::windows

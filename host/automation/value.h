@@ -35,10 +35,6 @@ enum class VarType : std::uint16_t {
     DoubleArrayRef = 0x6005,
 };
 
-// The type's name as diagnostics write it: "Int16", "DoubleRef", "DoubleArrayRef"; "Other"
-// for a type code the program does not model.
-const char* TypeName(VarType type);
-
 // A value of a type the program never reads (null, a date, an error code and the like), held
 // by its type code alone: a result that the program discards is then no failure, and one it
 // converts is a type mismatch.

@@ -42,15 +42,4 @@ DWORD BusyHostFilter::MessagePending(HTASK, DWORD, DWORD) noexcept {
     return PENDINGMSG_WAITDEFPROCESS;
 }
 
-MessageFilterRegistration::MessageFilterRegistration() {
-    const ComPtr<IMessageFilter> filter = BusyHostFilter::Create();
-    status_ = filter ? CoRegisterMessageFilter(filter.Get(), &previous_) : E_OUTOFMEMORY;
-}
-
-MessageFilterRegistration::~MessageFilterRegistration() {
-    if (FAILED(status_)) return;
-    ComPtr<IMessageFilter> ours;
-    CoRegisterMessageFilter(previous_.Get(), &ours);
-}
-
 }  // namespace tolvane::com

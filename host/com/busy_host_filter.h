@@ -60,19 +60,4 @@ private:
     RetryBudget budget_;  // one for every call while the filter is registered
 };
 
-// Puts a BusyHostFilter in place for its lifetime and restores the one before it at the end.
-// Where it cannot, COM's own handling stays: a call a busy host rejects fails at once, as any
-// failed call does, and the run goes on.
-class MessageFilterRegistration {
-public:
-    MessageFilterRegistration();
-    ~MessageFilterRegistration();
-    MessageFilterRegistration(const MessageFilterRegistration&) = delete;
-    MessageFilterRegistration& operator=(const MessageFilterRegistration&) = delete;
-
-private:
-    Microsoft::WRL::ComPtr<IMessageFilter> previous_;
-    HRESULT status_ = E_FAIL;  // whether ours is in place, to be taken out at the end
-};
-
 }  // namespace tolvane::com

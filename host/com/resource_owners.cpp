@@ -1,6 +1,8 @@
 // The clearing of an EXCEPINFO, the three texts a failed call may have placed in it, and of a
-// VARIANT that came from another process.
+// VARIANT that came from another process; a message filter put in place and taken out again.
 #include "host/com/resource_owners.h"
+
+#include <utility>
 
 namespace tolvane::com {
 
@@ -33,6 +35,20 @@ void ClearUnmarshalled(VARIANT* variant) {
     }
     // Every other type is held in the cell itself.
     CoTaskMemFree(cell);
+}
+
+// CoRegisterMessageFilter hands over the apartment's reference to the filter it replaces.
+UniqueMessageFilter RegisterMessageFilter(IMessageFilter* filter) {
+    Microsoft::WRL::ComPtr<IMessageFilter> before;
+    if (filter == nullptr || FAILED(CoRegisterMessageFilter(filter, before.GetAddressOf()))) {
+        return {};
+    }
+    return {std::move(before), filter};
+}
+
+void RestoreMessageFilter(const Microsoft::WRL::ComPtr<IMessageFilter>& before, IMessageFilter*) {
+    Microsoft::WRL::ComPtr<IMessageFilter> ours;
+    CoRegisterMessageFilter(before.Get(), ours.GetAddressOf());
 }
 
 }  // namespace tolvane::com

@@ -1,9 +1,11 @@
 // Owners for the resources that COM calls hand out, built on the templates of the owner kit
 // (windows/unique_owners.h): each frees its resource exactly once, on every path. Outside these
-// types nothing calls SysFreeString, VariantClear, SafeArrayDestroy or CoTaskMemFree.
+// types nothing calls SysFreeString, VariantClear, SafeArrayDestroy or CoTaskMemFree, nor puts
+// back the message filter that one of ours replaced.
 #pragma once
 
 #include <windows.h>
+#include <wrl/client.h>
 
 #include <vector>
 
@@ -23,11 +25,27 @@ void InitExcepInfo(EXCEPINFO* info);
 // own: the array, text, object or VARIANT in the cell, then the cell.
 void ClearUnmarshalled(VARIANT* variant);
 
+// Puts `before` (none included) back as this thread's message filter in place of `ours`, and
+// drops the reference to ours that the exchange hands back.
+void RestoreMessageFilter(const Microsoft::WRL::ComPtr<IMessageFilter>& before,
+                          IMessageFilter* ours);
+
 using UniqueVariant = windows::UniqueStruct<VARIANT, &VariantInit, &VariantClear>;
 using UniqueUnmarshalledVariant = windows::UniqueStruct<VARIANT, &VariantInit, &ClearUnmarshalled>;
 using UniqueExcepInfo = windows::UniqueStruct<EXCEPINFO, &InitExcepInfo, &ClearExcepInfo>;
+// A message filter in place on this thread, the one before it put back at the end (made by
+// RegisterMessageFilter).
+using UniqueMessageFilter =
+    windows::UniqueWith<IMessageFilter*, Microsoft::WRL::ComPtr<IMessageFilter>,
+                        &RestoreMessageFilter>;
 
-// A contiguous run of VARIANTs, as DISPPARAMS wants them, each cleared at the end.
+// Puts `filter` in place on this thread until the owner ends; owns nothing, and leaves the
+// filter before in place, when there is no filter or COM refuses it.
+UniqueMessageFilter RegisterMessageFilter(IMessageFilter* filter);
+
+// A contiguous run of VARIANTs, as DISPPARAMS wants them, each cleared at the end. Not a vector
+// of UniqueVariant: DISPPARAMS walks the run through a VARIANT*, and walking an array of a
+// derived type through a pointer to its base is undefined in C++, however equal their sizes.
 class VariantList {
 public:
     explicit VariantList(std::size_t count) : variants_(count) {

@@ -8,7 +8,9 @@
 #include <stdexcept>
 
 #include "host/automation/failure.h"
+#include "sim/argument_rules.h"
 #include "sim/host_declarations.h"
+#include "tests/support/interface_id_text.h"
 
 namespace tolvane::unit {
 
@@ -96,7 +98,7 @@ std::string InterfaceName(const InterfaceId& iid) {
     for (const sim::InterfaceDeclaration& declared : Declarations().Interfaces()) {
         if (declared.id == iid) return declared.name;
     }
-    return iid.ToString();
+    return test_support::RegistryForm(iid);
 }
 
 std::string Line(const Request& request) {
@@ -126,7 +128,7 @@ std::string ArgumentText(const Value& argument) {
         case VarType::Int32:
             return "Int32 " + std::to_string(argument.as<std::int32_t>());
         default:
-            return automation::TypeName(argument.type());
+            return sim::ArgumentTypeName(argument.type());
     }
 }
 

@@ -6,18 +6,34 @@ namespace tolvane::unit {
 namespace {
 const automation::Failure kNoticeFailed{automation::failure_numbers::kUnspecified,
                                         "no message box"};
+
+const char* KindName(Shown::Kind kind) {
+    switch (kind) {
+        case Shown::Kind::ErrorNotice:
+            return "error";
+        case Shown::Kind::InfoNotice:
+            return "information";
+        case Shown::Kind::Prompt:
+            break;
+    }
+    return "prompt";
+}
 }  // namespace
 
-std::string ErrorNotice(const std::string& caption, const std::string& text) {
-    return "error [" + caption + "] " + text;
+void PrintTo(const Shown& shown, std::ostream* out) {
+    *out << KindName(shown.kind) << " [" << shown.caption << "] " << shown.text;
 }
 
-std::string InfoNotice(const std::string& caption, const std::string& text) {
-    return "information [" + caption + "] " + text;
+Shown ErrorNotice(const std::string& caption, const std::string& text) {
+    return {Shown::Kind::ErrorNotice, caption, text};
 }
 
-std::string Prompt(const std::string& caption, const std::string& text) {
-    return "prompt [" + caption + "] " + text;
+Shown InfoNotice(const std::string& caption, const std::string& text) {
+    return {Shown::Kind::InfoNotice, caption, text};
+}
+
+Shown Prompt(const std::string& caption, const std::string& text) {
+    return {Shown::Kind::Prompt, caption, text};
 }
 
 automation::Status RecordingPlatform::ShowNotice(const std::string& text, platform::NoticeKind kind,

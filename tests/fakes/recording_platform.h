@@ -6,12 +6,33 @@
 
 #include <deque>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "platform/platform.h"
 
 namespace tolvane::unit {
+
+// What the user was shown: a notice of either kind, or the density prompt.
+struct Shown {
+    enum class Kind { ErrorNotice, InfoNotice, Prompt };
+
+    Kind kind;
+    std::string caption;
+    std::string text;
+
+    bool operator==(const Shown&) const = default;
+};
+using ShownEvents = std::vector<Shown>;
+
+// For the tests' failure messages: error [caption] text.
+void PrintTo(const Shown& shown, std::ostream* out);
+
+// The events as the tests expect them.
+Shown ErrorNotice(const std::string& caption, const std::string& text);
+Shown InfoNotice(const std::string& caption, const std::string& text);
+Shown Prompt(const std::string& caption, const std::string& text);
 
 class RecordingPlatform : public platform::Platform {
 public:
@@ -21,8 +42,7 @@ public:
     bool notices_fail = false;
     automation::NumberFormat number_format{".", ","};
 
-    // "error [Error] text", "information [Tolvane] text", "prompt [caption] text".
-    const std::vector<std::string>& Events() const { return events_; }
+    const ShownEvents& Events() const { return events_; }
 
     automation::Status ShowNotice(const std::string& text, platform::NoticeKind kind,
                                   const std::string& caption) override;
@@ -31,12 +51,7 @@ public:
     automation::NumberFormat UserNumberFormat() override { return number_format; }
 
 private:
-    std::vector<std::string> events_;
+    ShownEvents events_;
 };
-
-// The event lines as the fake writes them.
-std::string ErrorNotice(const std::string& caption, const std::string& text);
-std::string InfoNotice(const std::string& caption, const std::string& text);
-std::string Prompt(const std::string& caption, const std::string& text);
 
 }  // namespace tolvane::unit

@@ -7,6 +7,7 @@
 
 #include "sim/declaration_choices.h"
 #include "sim/host_declarations.h"
+#include "tests/support/interface_id_text.h"
 
 namespace tolvane::sim::testing {
 namespace {
@@ -28,7 +29,8 @@ TEST(InterfaceIds, TheProgramAsksForTheInterfacesTheHostDeclares) {
     const HostDeclarations declarations{DeclarationChoices{}};
     for (const auto& c : cases) {
         const InterfaceDeclaration& declared = declarations.Of(c.declared);
-        EXPECT_EQ(c.program.ToString(), declared.id.ToString()) << declared.name;
+        EXPECT_EQ(test_support::RegistryForm(c.program), test_support::RegistryForm(declared.id))
+            << declared.name;
     }
     EXPECT_STREQ(host::kHostClassName, kHostClassName);
 }

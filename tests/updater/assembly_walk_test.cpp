@@ -24,11 +24,13 @@ public:
     // The documents handed to the update, in order: each one here holds user-defined
     // properties, so each update shows one notice that names it.
     Names Updated() const {
-        const std::string prefix =
-            InfoNotice(harness.profile.InfoCaption, harness.profile.UserDefinedNotice);
+        const std::string& notice = harness.profile.UserDefinedNotice;
         Names names;
-        for (const std::string& event : harness.platform.Events()) {
-            if (event.rfind(prefix, 0) == 0) names.push_back(event.substr(prefix.size()));
+        for (const Shown& shown : harness.platform.Events()) {
+            if (shown.kind == Shown::Kind::InfoNotice &&
+                shown.caption == harness.profile.InfoCaption && shown.text.starts_with(notice)) {
+                names.push_back(shown.text.substr(notice.size()));
+            }
         }
         return names;
     }

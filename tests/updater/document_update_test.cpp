@@ -21,17 +21,17 @@ const Failure kUndescribed{failure_numbers::kUnspecified, {}};
 bool IsEnglish(const EditionProfile& profile) { return &profile == &edition::EnglishProfile(); }
 
 // What the user sees, as the fake platform records it, for the document under test.
-std::string DensityPrompt(const EditionProfile& p) {
+Shown DensityPrompt(const EditionProfile& p) {
     return Prompt(p.DensityCaption, p.DensityPrompt + kDocument);
 }
-std::string BadDensity(const EditionProfile& p) {
+Shown BadDensity(const EditionProfile& p) {
     return ErrorNotice(p.AppTitle + p.FailureCaptionSuffix, p.BadDensityText);
 }
-std::string ComputeFailed(const EditionProfile& p, const std::string& description) {
+Shown ComputeFailed(const EditionProfile& p, const std::string& description) {
     return ErrorNotice(p.AppTitle + p.FailureCaptionSuffix,
                        p.ComputeFailedText + kDocument + "\n" + description);
 }
-std::string Informs(const EditionProfile& p, const std::string& text) {
+Shown Informs(const EditionProfile& p, const std::string& text) {
     return InfoNotice(p.InfoCaption, text + kDocument);
 }
 
@@ -40,7 +40,7 @@ struct UpdateCase {
     DocumentState state;
     HostChange change;
     Answers answers;
-    std::function<Names(const EditionProfile&)> events;
+    std::function<ShownEvents(const EditionProfile&)> events;
     std::function<std::vector<double>(const EditionProfile&)> computed;
 };
 
@@ -59,8 +59,10 @@ HostChange ComputeFails(Failure failure) {
     };
 }
 std::vector<double> NothingComputed(const EditionProfile&) { return {}; }
-Names PromptThenBadDensity(const EditionProfile& p) { return {DensityPrompt(p), BadDensity(p)}; }
-Names PromptOnly(const EditionProfile& p) { return {DensityPrompt(p)}; }
+ShownEvents PromptThenBadDensity(const EditionProfile& p) {
+    return {DensityPrompt(p), BadDensity(p)};
+}
+ShownEvents PromptOnly(const EditionProfile& p) { return {DensityPrompt(p)}; }
 
 const DocumentState kComputed{1, 7850, false};
 const DocumentState kUserDefined{1, 0, true};
@@ -74,7 +76,7 @@ const std::vector<UpdateCase>& UpdateCases() {
          NoChange(),
          {},
          [](const EditionProfile& p) {
-             return IsEnglish(p) ? Names{Informs(p, *p.ComputedNotice)} : Names{};
+             return IsEnglish(p) ? ShownEvents{Informs(p, *p.ComputedNotice)} : ShownEvents{};
          },
          NothingComputed},
         {"both kinds held: the computed ones count",
@@ -82,26 +84,26 @@ const std::vector<UpdateCase>& UpdateCases() {
          NoChange(),
          {},
          [](const EditionProfile& p) {
-             return IsEnglish(p) ? Names{Informs(p, *p.ComputedNotice)} : Names{};
+             return IsEnglish(p) ? ShownEvents{Informs(p, *p.ComputedNotice)} : ShownEvents{};
          },
          NothingComputed},
         {"user-defined properties held",
          kUserDefined,
          NoChange(),
          {},
-         [](const EditionProfile& p) { return Names{Informs(p, p.UserDefinedNotice)}; },
+         [](const EditionProfile& p) { return ShownEvents{Informs(p, p.UserDefinedNotice)}; },
          NothingComputed},
         {"computed properties, name unreadable",
          kComputed,
          NameFails(),
          {},
-         [](const EditionProfile&) { return Names{}; },
+         [](const EditionProfile&) { return ShownEvents{}; },
          NothingComputed},
         {"user-defined properties, name unreadable",
          kUserDefined,
          NameFails(),
          {},
-         [](const EditionProfile&) { return Names{}; },
+         [](const EditionProfile&) { return ShownEvents{}; },
          NothingComputed},
         {"an entry of 1",
          kNeither,
@@ -151,7 +153,7 @@ const std::vector<UpdateCase>& UpdateCases() {
          kNeither,
          NameFails(),
          {"1"},
-         [](const EditionProfile& p) { return Names{BadDensity(p)}; },
+         [](const EditionProfile& p) { return ShownEvents{BadDensity(p)}; },
          NothingComputed},
         // The notice gives the reason no model could be had, the first failure of the request.
         {"no model, a positive entry",
@@ -159,7 +161,7 @@ const std::vector<UpdateCase>& UpdateCases() {
          ModelsFail(),
          {"1"},
          [](const EditionProfile& p) {
-             return Names{DensityPrompt(p), ComputeFailed(p, kLocked.description)};
+             return ShownEvents{DensityPrompt(p), ComputeFailed(p, kLocked.description)};
          },
          NothingComputed},
         {"the model is a text, a positive entry",
@@ -167,7 +169,8 @@ const std::vector<UpdateCase>& UpdateCases() {
          [](FakeHost& h) { h.Answer(kDocument, members::kModels, Gives(std::string("Modell"))); },
          {"1"},
          [](const EditionProfile& p) {
-             return Names{DensityPrompt(p), ComputeFailed(p, p.AutomationWording.TypeMismatch)};
+             return ShownEvents{DensityPrompt(p),
+                                ComputeFailed(p, p.AutomationWording.TypeMismatch)};
          },
          NothingComputed},
         {"the model refuses its interface, a positive entry",
@@ -178,7 +181,8 @@ const std::vector<UpdateCase>& UpdateCases() {
          },
          {"1"},
          [](const EditionProfile& p) {
-             return Names{DensityPrompt(p), ComputeFailed(p, p.AutomationWording.InterfaceRefused)};
+             return ShownEvents{DensityPrompt(p),
+                                ComputeFailed(p, p.AutomationWording.InterfaceRefused)};
          },
          NothingComputed},
         {"an empty model, a positive entry",
@@ -186,7 +190,8 @@ const std::vector<UpdateCase>& UpdateCases() {
          [](FakeHost& h) { h.Answer(kDocument, members::kModels, GivesEmptyReference()); },
          {"1"},
          [](const EditionProfile& p) {
-             return Names{DensityPrompt(p), ComputeFailed(p, p.AutomationWording.EmptyReference)};
+             return ShownEvents{DensityPrompt(p),
+                                ComputeFailed(p, p.AutomationWording.EmptyReference)};
          },
          NothingComputed},
         {"no model, zero", kNeither, ModelsFail(), {"0"}, PromptThenBadDensity, NothingComputed},
@@ -195,7 +200,7 @@ const std::vector<UpdateCase>& UpdateCases() {
          ComputeFails(kLocked),
          {"1"},
          [](const EditionProfile& p) {
-             return Names{DensityPrompt(p), ComputeFailed(p, kLocked.description)};
+             return ShownEvents{DensityPrompt(p), ComputeFailed(p, kLocked.description)};
          },
          NothingComputed},
         {"the host refuses without a word",
@@ -203,8 +208,9 @@ const std::vector<UpdateCase>& UpdateCases() {
          ComputeFails(kUndescribed),
          {"1"},
          [](const EditionProfile& p) {
-             return Names{DensityPrompt(p),
-                          ComputeFailed(p, p.AutomationWording.Describe(kUndescribed).description)};
+             return ShownEvents{
+                 DensityPrompt(p),
+                 ComputeFailed(p, p.AutomationWording.Describe(kUndescribed).description)};
          },
          NothingComputed},
     };
@@ -269,7 +275,7 @@ TEST_P(UpdateTest, ADocumentMetAgainIsJudgedAfresh) {
     harness.platform.answers = {"1", "1"};
     harness.module.UpdateDocumentProperties(harness.host.Ref(kDocument));
     harness.module.UpdateDocumentProperties(harness.host.Ref(kDocument));
-    Names expected = {DensityPrompt(profile)};
+    ShownEvents expected = {DensityPrompt(profile)};
     if (IsEnglish(profile)) expected.push_back(Informs(profile, *profile.ComputedNotice));
     EXPECT_THAT(harness.platform.Events(), ElementsAreArray(expected));
     EXPECT_EQ(harness.assembly.Computed().size(), 1u);

@@ -13,18 +13,18 @@ const Failure kNoKind{static_cast<std::int32_t>(0x80040041), "The kind cannot be
 const Failure kNoDocument{static_cast<std::int32_t>(0x80040042), "No document is active."};
 const Failure kMissingFile{static_cast<std::int32_t>(0x80040043), "The file cannot be found."};
 
-std::string Complete(const EditionProfile& p) { return InfoNotice(p.AppTitle, p.CompleteText); }
-std::string DriverError(const EditionProfile& p, const std::string& text) {
+Shown Complete(const EditionProfile& p) { return InfoNotice(p.AppTitle, p.CompleteText); }
+Shown DriverError(const EditionProfile& p, const std::string& text) {
     return ErrorNotice(p.ErrorCaption, text);
 }
 // The notice of the update for one part of the test assembly: it holds user-defined
 // properties.
-std::string Updated(const EditionProfile& p, const std::string& document) {
+Shown Updated(const EditionProfile& p, const std::string& document) {
     return InfoNotice(p.InfoCaption, p.UserDefinedNotice + document);
 }
 
 // The notices of a run that updates both parts of the test assembly.
-Names BothUpdated(const EditionProfile& p) {
+ShownEvents BothUpdated(const EditionProfile& p) {
     return {Updated(p, "P1.par"), Updated(p, "P2.par"), Complete(p)};
 }
 
@@ -39,7 +39,7 @@ struct Counted {
 struct RunCase {
     const char* name;
     HostChange change;
-    std::function<Names(const EditionProfile&)> events;  // the notices
+    std::function<ShownEvents(const EditionProfile&)> events;  // the notices
     // Requests and how often each must be made.
     std::vector<Counted> requests;
     bool notices_fail = false;
@@ -58,7 +58,7 @@ const std::vector<RunCase>& RunCases() {
         {"no host running",
          NoHost(),
          [](const EditionProfile& p) {
-             return Names{DriverError(p, p.HostMissingText), Complete(p)};
+             return ShownEvents{DriverError(p, p.HostMissingText), Complete(p)};
          },
          {{RequestKind::Find, "", "SolidEdge.Application", 1},
           {RequestKind::Query, "app", "Application", 0}}},
@@ -68,13 +68,13 @@ const std::vector<RunCase>& RunCases() {
                       {failure_numbers::kNoInterface, {}});
          },
          [](const EditionProfile& p) {
-             return Names{DriverError(p, p.HostMissingText), Complete(p)};
+             return ShownEvents{DriverError(p, p.HostMissingText), Complete(p)};
          },
          {{RequestKind::Call, "app", "ActiveDocumentType", 0}}},
         {"the active document is a part",
          [](FakeHost& h) { h.Answer("app", members::kActiveKind, Gives(std::int32_t{1})); },
          [](const EditionProfile& p) {
-             return Names{DriverError(p, p.NotAssemblyText), Complete(p)};
+             return ShownEvents{DriverError(p, p.NotAssemblyText), Complete(p)};
          },
          {{RequestKind::Call, "app", "ActiveDocument", 0}}},
         {"a kind of 3.4 rounds to 3",
@@ -92,13 +92,13 @@ const std::vector<RunCase>& RunCases() {
         {"an empty active document",
          [](FakeHost& h) { h.Answer("app", members::kActiveAssembly, GivesEmptyReference()); },
          [](const EditionProfile& p) {
-             return Names{DriverError(p, ""), Complete(p)};
+             return ShownEvents{DriverError(p, ""), Complete(p)};
          },
          {{RequestKind::Call, "asm", "Occurrences", 0}}},
         {"no active document",
          [](FakeHost& h) { h.Fail("app", members::kActiveAssembly, kNoDocument); },
          [](const EditionProfile& p) {
-             return Names{DriverError(p, kNoDocument.description), Complete(p)};
+             return ShownEvents{DriverError(p, kNoDocument.description), Complete(p)};
          },
          {}},
         {"the host refuses the active document without a word",
@@ -107,7 +107,7 @@ const std::vector<RunCase>& RunCases() {
                     {failure_numbers::kException, {}, /*reported_by_host=*/true});
          },
          [](const EditionProfile& p) {
-             return Names{DriverError(p, ""), Complete(p)};
+             return ShownEvents{DriverError(p, ""), Complete(p)};
          },
          {}},
         {"the host has gone when the active document is asked for",
@@ -115,7 +115,7 @@ const std::vector<RunCase>& RunCases() {
              h.Fail("app", members::kActiveAssembly, {failure_numbers::kServerUnavailable, {}});
          },
          [](const EditionProfile& p) {
-             return Names{DriverError(p, p.AutomationWording.Unreachable), Complete(p)};
+             return ShownEvents{DriverError(p, p.AutomationWording.Unreachable), Complete(p)};
          },
          {}},
         {"the kind query fails and the document is empty",
@@ -124,7 +124,7 @@ const std::vector<RunCase>& RunCases() {
              h.Answer("app", members::kActiveAssembly, GivesEmptyReference());
          },
          [](const EditionProfile& p) {
-             return Names{DriverError(p, kNoKind.description), Complete(p)};
+             return ShownEvents{DriverError(p, kNoKind.description), Complete(p)};
          },
          {}},
         {"the kind query fails and the document is no assembly",
@@ -134,18 +134,18 @@ const std::vector<RunCase>& RunCases() {
                       {failure_numbers::kNoInterface, {}});
          },
          [](const EditionProfile& p) {
-             return Names{DriverError(p, p.AutomationWording.InterfaceRefused), Complete(p)};
+             return ShownEvents{DriverError(p, p.AutomationWording.InterfaceRefused), Complete(p)};
          },
          {}},
         {"no occurrences",
          [](FakeHost& h) { h.Answer("top", members::kTopListCount, Gives(std::int32_t{0})); },
          [](const EditionProfile& p) {
-             return Names{DriverError(p, p.NoOccurrencesText), Complete(p)};
+             return ShownEvents{DriverError(p, p.NoOccurrencesText), Complete(p)};
          },
          {{RequestKind::Call, "top", "Count", 1}}},
         {"a negative count starts the walk",
          [](FakeHost& h) { h.Answer("top", members::kTopListCount, Gives(std::int32_t{-1})); },
-         [](const EditionProfile& p) { return Names{Complete(p)}; },
+         [](const EditionProfile& p) { return ShownEvents{Complete(p)}; },
          {{RequestKind::Call, "top", "Count", 2}}},
         {"the count query fails",
          [](FakeHost& h) { h.Fail("top", members::kTopListCount, kNoKind, OnCall(1)); },
@@ -158,21 +158,22 @@ const std::vector<RunCase>& RunCases() {
         {"the walk fails at the second part",
          [](FakeHost& h) { h.Fail("P2", members::kTopItemDocument, kMissingFile); },
          [](const EditionProfile& p) {
-             return Names{Updated(p, "P1.par"),
-                          DriverError(p, p.WalkFailedText + kMissingFile.description), Complete(p)};
+             return ShownEvents{Updated(p, "P1.par"),
+                                DriverError(p, p.WalkFailedText + kMissingFile.description),
+                                Complete(p)};
          },
          {}},
         {"the walk fails on a count too large",
          [](FakeHost& h) { h.Answer("top", members::kTopListCount, Gives(std::int32_t{40000})); },
          [](const EditionProfile& p) {
-             return Names{DriverError(p, p.WalkFailedText + p.AutomationWording.OutOfRange),
-                          Complete(p)};
+             return ShownEvents{DriverError(p, p.WalkFailedText + p.AutomationWording.OutOfRange),
+                                Complete(p)};
          },
          {}},
         {"no notice can be shown",
          NoHost(),
          [](const EditionProfile& p) {
-             return Names{DriverError(p, p.HostMissingText), Complete(p)};
+             return ShownEvents{DriverError(p, p.HostMissingText), Complete(p)};
          },
          {},
          true},

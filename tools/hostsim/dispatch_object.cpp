@@ -9,6 +9,7 @@
 #include "host/automation/value.h"
 #include "host/com/resource_owners.h"
 #include "host/com/variant_value.h"
+#include "sim/host_declarations.h"
 #include "sim/host_object.h"
 #include "sim/list_enumerator.h"
 #include "tools/hostsim/enumerator_object.h"
@@ -27,8 +28,6 @@ using automation::VarType;
 
 namespace {
 
-constexpr wchar_t kFailureSource[] = L"SolidEdge.Application";
-
 // A failure the simulated host reports travels as an automation server raises it: in
 // EXCEPINFO, with the description the host gave, empty included. A refusal of the dispatch
 // rules travels as the bare HRESULT, as ITypeInfo::Invoke returns it. A failure that carries
@@ -40,7 +39,7 @@ HRESULT ReportFailure(const Failure& failure, EXCEPINFO* exception) {
     if (exception != nullptr) {
         *exception = EXCEPINFO{};
         exception->scode = failure.number;
-        com::UniqueBstr source(SysAllocString(kFailureSource));
+        com::UniqueBstr source(SysAllocString(windows::Widen(sim::kHostClassName).c_str()));
         com::UniqueBstr description(SysAllocString(windows::Widen(failure.description).c_str()));
         if (!source || !description) return E_OUTOFMEMORY;
         exception->bstrSource = source.release();

@@ -5,6 +5,7 @@
 #include "tools/hostsim/array_print.h"
 #include "tools/hostsim/host_channel.h"
 #include "tools/hostsim/step_failure.h"
+#include "windows/own_path.h"
 
 namespace tolvane::hostsim {
 
@@ -12,12 +13,6 @@ namespace {
 
 constexpr DWORD kStartLimitMs = 30000;
 constexpr DWORD kEndLimitMs = 10000;
-
-std::wstring OwnPath() {
-    std::wstring path(MAX_PATH, L'\0');
-    path.resize(GetModuleFileNameW(nullptr, path.data(), MAX_PATH));
-    return path;
-}
 
 }  // namespace
 
@@ -51,7 +46,7 @@ std::optional<std::string> HostProcess::Start(std::wstring command_line) {
     startup.hStdOutput = host_output.get();
     startup.hStdError = GetStdHandle(STD_ERROR_HANDLE);
     PROCESS_INFORMATION started{};
-    const std::wstring path = OwnPath();
+    const std::wstring path = windows::OwnPath();
     if (!CreateProcessW(path.c_str(), command_line.data(), nullptr, nullptr, TRUE, 0, nullptr,
                         nullptr, &startup, &started)) {
         return StepFailedWithLastError("Starting the host's process");

@@ -35,7 +35,6 @@ public:
     std::optional<std::string> Start(std::wstring command_line);
     // The host's process ends at once, from any thread.
     void Kill();
-    bool Died() const { return died_; }
     // Once the program has ended: a living host is asked to end and gives its account; one
     // that died gives none, its references having gone with it.
     HostAccount Finish();

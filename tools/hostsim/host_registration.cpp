@@ -35,7 +35,7 @@ std::optional<std::string> WriteDefaultValue(const std::wstring& key_path,
                                 reinterpret_cast<const BYTE*>(value.c_str()), bytes);
     }
     if (status != ERROR_SUCCESS) {
-        return StepFailed("Writing HKCU\\" + windows::Narrow(key_path), HRESULT_FROM_WIN32(status));
+        return StepFailed("Writing HKCR\\" + windows::Narrow(key_path), HRESULT_FROM_WIN32(status));
     }
     return std::nullopt;
 }

@@ -9,7 +9,10 @@
 
 namespace tolvane::hostsim {
 
-// HKCU\Software\Classes\<class name>\CLSID and the CLSID's ProgID, so CLSIDFromProgID works.
+// HKEY_CLASSES_ROOT\<class name>\CLSID and the CLSID's ProgID, so that CLSIDFromProgID finds
+// the host. Written for the machine, not the user (HKCU\Software\Classes): Wine 8 reads
+// HKEY_CLASSES_ROOT from the machine's classes only, so CLSIDFromProgID would not find a host
+// registered for the user. The host's type library is registered for the machine too.
 class ClassNameRegistration {
 public:
     ClassNameRegistration() = default;

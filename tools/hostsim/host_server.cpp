@@ -106,9 +106,7 @@ int ServeHost(const runner::Scenario& scenario, std::uint64_t dies_at_call) {
     ServeMessagesUntil(parent.Stopped());
     ServeMessagesFor(kSettleMs);
     served.End();
-    std::vector<std::string> violations = host.CallViolations();
-    const std::vector<std::string> recorded = record.Violations();
-    violations.insert(violations.end(), recorded.begin(), recorded.end());
+    const std::vector<std::string> violations = record.ViolationsAfter(host.CallViolations());
     WriteMessage(to_parent,
                  {{"ended", {{"held", host.HeldReferences()}, {"violations", violations}}}});
     return runner::kPassed;

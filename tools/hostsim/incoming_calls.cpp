@@ -110,13 +110,4 @@ DWORD IncomingCalls::RetryRejectedCall(HTASK, DWORD, DWORD) { return static_cast
 
 DWORD IncomingCalls::MessagePending(HTASK, DWORD, DWORD) { return PENDINGMSG_WAITDEFPROCESS; }
 
-IncomingCallsRegistration::IncomingCallsRegistration(IncomingCalls& filter) {
-    CoRegisterMessageFilter(&filter, previous_.GetAddressOf());
-}
-
-IncomingCallsRegistration::~IncomingCallsRegistration() {
-    ComPtr<IMessageFilter> ours;
-    CoRegisterMessageFilter(previous_.Get(), ours.GetAddressOf());
-}
-
 }  // namespace tolvane::hostsim

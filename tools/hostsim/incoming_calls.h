@@ -68,16 +68,4 @@ private:
     LARGE_INTEGER last_walk_{};
 };
 
-// The filter in place on this thread for the owner's life, the one before put back after.
-class IncomingCallsRegistration {
-public:
-    explicit IncomingCallsRegistration(IncomingCalls& filter);
-    ~IncomingCallsRegistration();
-    IncomingCallsRegistration(const IncomingCallsRegistration&) = delete;
-    IncomingCallsRegistration& operator=(const IncomingCallsRegistration&) = delete;
-
-private:
-    Microsoft::WRL::ComPtr<IMessageFilter> previous_;
-};
-
 }  // namespace tolvane::hostsim

@@ -17,6 +17,7 @@
 #include "tools/hostsim/host_server.h"
 #include "tools/hostsim/hosted_run.h"
 #include "tools/hostsim/user_locale.h"
+#include "windows/own_path.h"
 #include "windows/wide_text.h"
 
 namespace {
@@ -29,9 +30,7 @@ using tolvane::windows::Widen;
 constexpr char kName[] = "hostsim";
 
 std::wstring ProgramBeside(tolvane::edition::Edition edition) {
-    std::wstring path(MAX_PATH, L'\0');
-    const DWORD length = GetModuleFileNameW(nullptr, path.data(), MAX_PATH);
-    path.resize(length);
+    std::wstring path = tolvane::windows::OwnPath();
     path.erase(path.find_last_of(L'\\') + 1);
     return path + Widen(tolvane::edition::EntryOf(edition).program) + L".exe";
 }
@@ -104,11 +103,9 @@ int Run(const runner::RunnerOptions& options, const hostsim::HostsimOptions& own
     if (round_trips_path) {
         runner::WriteTranscript(*round_trips_path, outcome.round_trips.Json());
     }
-    std::vector<std::string> violations = outcome.host_violations;
-    const std::vector<std::string> recorded = record.Violations();
-    violations.insert(violations.end(), recorded.begin(), recorded.end());
-    return runner::Verdict(kName, scenario, events, outcome.held_references, violations,
-                           options.check, std::cerr);
+    return runner::Verdict(kName, scenario, events, outcome.held_references,
+                           record.ViolationsAfter(outcome.host_violations), options.check,
+                           std::cerr);
 }
 
 }  // namespace

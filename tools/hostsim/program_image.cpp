@@ -1,4 +1,6 @@
-// A library's name is read from its export directory, which every DLL carries in its image.
+// The program's address space read from outside: bytes copied out of it, a library told by the
+// name in its export directory, which every DLL carries in its image, and a function of one of
+// its libraries found where our own copy of the library has it, if the code there is the same.
 #include "tools/hostsim/program_image.h"
 
 #include <cstring>

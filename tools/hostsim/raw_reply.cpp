@@ -5,6 +5,7 @@
 
 #include "host/com/resource_owners.h"
 #include "tools/hostsim/raw_values.h"
+#include "windows/unique_owners.h"
 
 namespace tolvane::hostsim {
 
@@ -12,23 +13,9 @@ namespace {
 
 // A page of this process's address space that holds nothing and runs nothing: what a deferred
 // fill-in points at. In the program's process it is no code of any module either.
-class EmptyPage {
-public:
-    EmptyPage() : page_(VirtualAlloc(nullptr, 4096, MEM_RESERVE, PAGE_NOACCESS)) {}
-    ~EmptyPage() {
-        if (page_ != nullptr) VirtualFree(page_, 0, MEM_RELEASE);
-    }
-    EmptyPage(const EmptyPage&) = delete;
-    EmptyPage& operator=(const EmptyPage&) = delete;
-
-    void* get() const { return page_; }
-
-private:
-    void* page_;
-};
-
 decltype(EXCEPINFO::pfnDeferredFillIn) FillInElsewhere() {
-    static const EmptyPage page;
+    static const windows::UniqueVirtualAlloc page(
+        VirtualAlloc(nullptr, 4096, MEM_RESERVE, PAGE_NOACCESS));
     return reinterpret_cast<decltype(EXCEPINFO::pfnDeferredFillIn)>(page.get());
 }
 

@@ -18,20 +18,9 @@
 #include "tools/hostsim/array_print.h"
 #include "tools/hostsim/call_record.h"
 #include "tools/hostsim/progress_clock.h"
+#include "windows/unique_owners.h"
 
 namespace tolvane::hostsim {
-
-// A slim reader/writer lock held exclusively for the length of a scope.
-class ExclusiveScope {
-public:
-    explicit ExclusiveScope(SRWLOCK& lock) : lock_(lock) { AcquireSRWLockExclusive(&lock_); }
-    ~ExclusiveScope() { ReleaseSRWLockExclusive(&lock_); }
-    ExclusiveScope(const ExclusiveScope&) = delete;
-    ExclusiveScope& operator=(const ExclusiveScope&) = delete;
-
-private:
-    SRWLOCK& lock_;
-};
 
 class RunRecord {
 public:
@@ -52,7 +41,7 @@ public:
     // same transcript.
     template <typename Call>
     auto HostCall(Call call) {
-        const ExclusiveScope guard(lock_);
+        const auto guard = windows::LockExclusive(lock_);
         return call();
     }
 
@@ -66,7 +55,8 @@ public:
     // Calls and dialogs that broke the contract in a way the simulated host cannot see itself,
     // such as a type code no host value has.
     void AddViolation(std::string violation);
-    std::vector<std::string> Violations();
+    // Every violation of the run: the host's own, as it gives them, then those added here.
+    std::vector<std::string> ViolationsAfter(std::vector<std::string> hosts);
 
     // The arrays placed in the program's by-reference slots, those of the host's answers and
     // those of raw ones alike, are held until the program destroys them. Across processes the

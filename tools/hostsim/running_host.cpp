@@ -1,13 +1,13 @@
 #include "tools/hostsim/running_host.h"
 
+#include "host/com/com_running_objects.h"
+#include "sim/host_declarations.h"
+
 namespace tolvane::hostsim {
 
 Microsoft::WRL::ComPtr<IUnknown> FindRunningHost() {
-    CLSID clsid{};
     Microsoft::WRL::ComPtr<IUnknown> running;
-    if (SUCCEEDED(CLSIDFromProgID(L"SolidEdge.Application", &clsid))) {
-        GetActiveObject(clsid, nullptr, running.GetAddressOf());
-    }
+    com::GetActiveObjectByName(sim::kHostClassName, running);
     return running;
 }
 

@@ -13,7 +13,7 @@ ServedHost::ServedHost(sim::SimulatedHost& host, RunRecord& record,
           record.progress.Moved();
           if (arrived) arrived(call);
       })),
-      calls_registration_(*calls_.Get()) {
+      calls_registration_(com::RegisterMessageFilter(calls_.Get())) {
     record_.raw_answer = [&host] { return host.TakeRawAnswer(); };
 }
 

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "host/com/resource_owners.h"
 #include "sim/simulated_host.h"
 #include "tools/hostsim/host_registration.h"
 #include "tools/hostsim/host_stubs.h"
@@ -42,7 +43,7 @@ private:
     HostStubs host_stubs_;
     StandingStubs stubs_;
     Microsoft::WRL::ComPtr<IncomingCalls> calls_;
-    IncomingCallsRegistration calls_registration_;
+    com::UniqueMessageFilter calls_registration_;
     ActiveObjectRegistration running_;
 };
 

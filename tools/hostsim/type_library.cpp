@@ -135,6 +135,7 @@ std::optional<std::string> HostTypeLibrary::Register(const std::wstring& path,
     ComPtr<ITypeLib> written;
     HRESULT result = LoadTypeLibEx(path.c_str(), REGKIND_NONE, written.GetAddressOf());
     if (FAILED(result)) return StepFailed("Loading the written type library", result);
+    // For the machine, as the class name is (host_registration.h).
     result = RegisterTypeLib(written.Get(), const_cast<LPOLESTR>(path.c_str()), nullptr);
     if (FAILED(result)) return StepFailed("RegisterTypeLib", result);
     registered_ = true;

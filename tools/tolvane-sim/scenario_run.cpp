@@ -10,7 +10,7 @@
 #include "runner/locales.h"
 #include "sim/simulated_host.h"
 #include "sim/transcript.h"
-#include "tools/tolvane-sim/recording_platform.h"
+#include "tools/tolvane-sim/transcribing_platform.h"
 #include "updater/module1.h"
 
 namespace tolvane::tools {
@@ -36,11 +36,11 @@ RunResult RunScenario(const runner::Scenario& scenario, const Terminal& terminal
     const auto answers = AnswersFor(scenario, terminal);
     platform::ConsolePlatform console(runner::FormatOf(scenario.locale), *answers, output);
     runner::PlatformFaultPlan platform_faults(scenario.platform_faults);
-    RecordingPlatform recording(console, transcript, platform_faults);
+    TranscribingPlatform transcribing(console, transcript, platform_faults);
     host::HostLink link(hooks.access ? hooks.access(host.RunningObjects()) : host.RunningObjects(),
                         profile.AutomationWording);
 
-    updater::Module1(link, recording, profile).Main();
+    updater::Module1(link, transcribing, profile).Main();
 
     return {transcript.Events(), host.HeldReferences(), host.CallViolations(), host.Computations(),
             host.Calls()};

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "host/com/apartment.h"
+#include "host/com/resource_owners.h"
 
 namespace tolvane::com {
 namespace {
@@ -153,7 +154,7 @@ ComPtr<IMessageFilter> CurrentFilter() {
 // A run holds the registration from before it attaches to the host until Main has returned:
 // every call of the run meets the same filter and so the same budget, and the next run
 // starts with a budget of its own.
-TEST(MessageFilterRegistration, HoldsOneBudgetForItsLifetimeAndRestoresThePreviousFilter) {
+TEST(UniqueMessageFilter, HoldsOneBudgetForItsLifetimeAndRestoresThePreviousFilter) {
     const ApartmentGuard apartment;
     ASSERT_TRUE(SUCCEEDED(apartment.Status()));
     const ComPtr<IMessageFilter> previous = BusyHostFilter::Create();
@@ -162,7 +163,8 @@ TEST(MessageFilterRegistration, HoldsOneBudgetForItsLifetimeAndRestoresThePrevio
     for (int run = 1; run <= 2; ++run) {
         SCOPED_TRACE(run);
         {
-            const MessageFilterRegistration registration;
+            const UniqueMessageFilter registration =
+                RegisterMessageFilter(BusyHostFilter::Create().Get());
             const ComPtr<IMessageFilter> at_attach = CurrentFilter();
             ASSERT_TRUE(at_attach);
             EXPECT_NE(at_attach.Get(), previous.Get());
@@ -173,6 +175,10 @@ TEST(MessageFilterRegistration, HoldsOneBudgetForItsLifetimeAndRestoresThePrevio
         }
         EXPECT_EQ(CurrentFilter().Get(), previous.Get());
     }
+    // No filter to put in place, as when BusyHostFilter::Create runs out of memory, leaves the
+    // one before in place.
+    EXPECT_FALSE(RegisterMessageFilter(nullptr));
+    EXPECT_EQ(CurrentFilter().Get(), previous.Get());
     CoRegisterMessageFilter(nullptr, &none);
 }
 

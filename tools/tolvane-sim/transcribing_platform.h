@@ -10,10 +10,10 @@
 
 namespace tolvane::tools {
 
-class RecordingPlatform : public platform::Platform {
+class TranscribingPlatform : public platform::Platform {
 public:
-    RecordingPlatform(platform::ConsolePlatform& console, sim::Transcript& transcript,
-                      runner::PlatformFaultPlan& faults)
+    TranscribingPlatform(platform::ConsolePlatform& console, sim::Transcript& transcript,
+                         runner::PlatformFaultPlan& faults)
         : console_(console), transcript_(transcript), faults_(faults) {}
 
     // A notice or prompt a fault catches is not shown; it is entered with the failure given.

@@ -1,9 +1,10 @@
-#include "tools/tolvane-sim/recording_platform.h"
+#include "tools/tolvane-sim/transcribing_platform.h"
 
 namespace tolvane::tools {
 
-automation::Status RecordingPlatform::ShowNotice(const std::string& text, platform::NoticeKind kind,
-                                                 const std::string& caption) {
+automation::Status TranscribingPlatform::ShowNotice(const std::string& text,
+                                                    platform::NoticeKind kind,
+                                                    const std::string& caption) {
     const char* kind_name = kind == platform::NoticeKind::Error ? "error" : "information";
     if (const auto* failure = faults_.Catch(runner::PlatformOperation::ShowNotice)) {
         transcript_.Notice(kind_name, caption, text, *failure);
@@ -14,8 +15,8 @@ automation::Status RecordingPlatform::ShowNotice(const std::string& text, platfo
 }
 
 // Asks the console directly, so that Cancel is recorded as such and not as empty text.
-automation::Outcome<std::string> RecordingPlatform::AskText(const std::string& prompt,
-                                                            const std::string& caption) {
+automation::Outcome<std::string> TranscribingPlatform::AskText(const std::string& prompt,
+                                                               const std::string& caption) {
     if (const auto* failure = faults_.Catch(runner::PlatformOperation::AskText)) {
         transcript_.Prompt(caption, prompt, std::nullopt, *failure);
         return *failure;
