@@ -64,6 +64,53 @@ std::string WithoutTag(const std::string& message) {
     return end == std::string::npos ? message : message.substr(end + 2);
 }
 
+// The length of the UTF-8 character that starts at `at`, or 0 where the bytes there are none:
+// the lead byte gives the length and the range of the second byte, which leaves out overlong
+// forms, surrogates and values beyond U+10FFFF; the later bytes are 80 to BF.
+std::size_t CharacterLength(const std::string& text, std::size_t at) {
+    struct Form {
+        unsigned first_lead, last_lead, second_low, second_high;
+        std::size_t length;
+    };
+    static constexpr Form kForms[] = {
+        {0x00, 0x7F, 0x00, 0xFF, 1}, {0xC2, 0xDF, 0x80, 0xBF, 2}, {0xE0, 0xE0, 0xA0, 0xBF, 3},
+        {0xE1, 0xEC, 0x80, 0xBF, 3}, {0xED, 0xED, 0x80, 0x9F, 3}, {0xEE, 0xEF, 0x80, 0xBF, 3},
+        {0xF0, 0xF0, 0x90, 0xBF, 4}, {0xF1, 0xF3, 0x80, 0xBF, 4}, {0xF4, 0xF4, 0x80, 0x8F, 4},
+    };
+    const auto byte = [&](std::size_t i) {
+        return i < text.size() ? static_cast<unsigned char>(text[i]) : 0u;
+    };
+    for (const Form& form : kForms) {
+        if (byte(at) < form.first_lead || byte(at) > form.last_lead) continue;
+        if (form.length == 1) return 1;
+        if (byte(at + 1) < form.second_low || byte(at + 1) > form.second_high) return 0;
+        for (std::size_t i = 2; i < form.length; ++i) {
+            if ((byte(at + i) & 0xC0) != 0x80) return 0;
+        }
+        return form.length;
+    }
+    return 0;
+}
+
+// nlohmann's message for a text that is not UTF-8 ends in the bytes last read, the bad one
+// as it came: each byte that is no character is shown as <0xFF>, as nlohmann shows a control
+// character as <U+0001>, so that the message is UTF-8 throughout.
+std::string WithBadBytesShown(const std::string& message) {
+    std::string shown;
+    for (std::size_t at = 0; at < message.size();) {
+        const std::size_t length = CharacterLength(message, at);
+        if (length == 0) {
+            constexpr char kDigits[] = "0123456789ABCDEF";
+            const auto bad = static_cast<unsigned char>(message[at++]);
+            shown += std::string("<0x") + kDigits[bad >> 4] + kDigits[bad & 0xF] + '>';
+        } else {
+            shown.append(message, at, length);
+            at += length;
+        }
+    }
+    return shown;
+}
+
 // Builds the value as nlohmann's DOM parser does, each value moved into its place once.
 class ValueBuilder final : public json::json_sax_t {
 public:
@@ -97,7 +144,8 @@ public:
     bool end_array() override { return Close(); }
 
     bool parse_error(std::size_t, const std::string&, const json::exception& error) override {
-        return Refuse(WithoutTag(error.what()));  // a syntax error or a number beyond a double
+        // a syntax error or a number beyond a double
+        return Refuse(WithBadBytesShown(WithoutTag(error.what())));
     }
 
     const std::optional<std::string>& Fault() const { return fault_; }

@@ -1,12 +1,15 @@
 // Names of the host operations, as scenarios spell them.
 #include "sim/operations.h"
 
+#include <cstddef>
+#include <optional>
 #include <utility>
 
 namespace tolvane::sim {
 
 namespace {
 
+// Row i is the operation whose value is i, as the static_asserts below make sure.
 constexpr std::pair<Operation, const char*> kNames[] = {
     {Operation::AttachHost, "AttachHost"},
     {Operation::ActiveKind, "ActiveKind"},
@@ -31,10 +34,7 @@ constexpr std::pair<Operation, const char*> kNames[] = {
 }  // namespace
 
 const char* OperationName(Operation operation) {
-    for (const auto& [known, name] : kNames) {
-        if (known == operation) return name;
-    }
-    return "?";
+    return kNames[static_cast<std::size_t>(operation)].second;
 }
 
 std::optional<Operation> OperationNamed(const std::string& name) {
@@ -50,7 +50,11 @@ std::vector<Operation> EveryOperation() {
     return operations;
 }
 
-FaultTarget TargetOf(Operation operation) {
+namespace {
+
+// Every operation's target; nothing for a value beyond the operations. A switch without a
+// default, so that an operation it leaves out fails the build (-Werror=switch).
+constexpr std::optional<FaultTarget> TargetIfOperation(Operation operation) {
     switch (operation) {
         case Operation::AttachHost:
         case Operation::ActiveKind:
@@ -75,7 +79,23 @@ FaultTarget TargetOf(Operation operation) {
         case Operation::NestedAsTop:
             return FaultTarget::Occurrence;
     }
-    return FaultTarget::Application;
+    return std::nullopt;
 }
+
+constexpr bool RowsInTheOrderOfTheEnum() {
+    for (std::size_t row = 0; row < std::size(kNames); ++row) {
+        if (kNames[row].first != static_cast<Operation>(row)) return false;
+    }
+    return true;
+}
+
+// The enumerators count from 0 without a gap, so the value after the last row must be none.
+static_assert(RowsInTheOrderOfTheEnum(), "kNames lists the operations in the order of the enum");
+static_assert(!TargetIfOperation(static_cast<Operation>(std::size(kNames))),
+              "an operation has no row of kNames");
+
+}  // namespace
+
+FaultTarget TargetOf(Operation operation) { return *TargetIfOperation(operation); }
 
 }  // namespace tolvane::sim

@@ -28,6 +28,9 @@ automation::Outcome<std::string> ConsolePlatform::AskText(const std::string& pro
 
 std::optional<std::string> ConsolePlatform::Ask(const std::string& prompt,
                                                 const std::string& caption) {
+    if (!std::exchange(asked_, true) && !answers_.FirstPromptNote().empty()) {
+        output_ << answers_.FirstPromptNote() << "\n\n";
+    }
     PrintBlock("prompt", caption, prompt);
     output_ << kIndent << "> " << std::flush;
     auto answer = answers_.NextAnswer();

@@ -32,6 +32,7 @@ private:
     automation::NumberFormat format_;
     AnswerSource& answers_;
     std::ostream& output_;
+    bool asked_ = false;
 };
 
 }  // namespace tolvane::platform

@@ -118,7 +118,10 @@ TEST(LoadScenario, NamesTheFileAndTheFault) {
          ": bad JSON: number overflow parsing '1e400'"},
         {"{\"host\": {}, \"description\": \"\xff\"}",
          ": bad JSON: parse error at line 1, column 30: syntax error while parsing value - invalid "
-         "string: ill-formed UTF-8 byte"},
+         "string: ill-formed UTF-8 byte; last read: '\"<0xFF>'"},
+        {"{\"host\": {}, \"description\": \"é\xe2\x28\"}",
+         ": bad JSON: parse error at line 1, column 33: syntax error while parsing value - invalid "
+         "string: ill-formed UTF-8 byte; last read: '\"é<0xE2>('"},
         {R"({"host": {}, "host": {"running": false}})",
          ": bad JSON: duplicate key \"host\" at line 1, column 19"},
         {"{\"host\": {\"documents\": {\n  \"A.par\": {},\n  \"A.par\": {\"kind\": 1}}}}",

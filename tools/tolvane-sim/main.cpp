@@ -2,6 +2,7 @@
 // optionally written out as a transcript and checked against the scenario's expectations.
 #include <unistd.h>
 
+#include <cstdlib>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -22,8 +23,13 @@ constexpr char kUsage[] =
     "NestedAsTop=named|default]\n"
     "                   [--transcript FILE] [--check] SCENARIO.json";
 
+// What scripts/demo tells about typing a density, from the environment: it cannot know whether
+// the scenario is accepted and its answers are to be typed, which the run finds out.
+constexpr char kNoteVariable[] = "TOLVANE_SIM_PROMPT_NOTE";
+
 int Run(const runner::RunnerOptions& options, const runner::Scenario& scenario) {
-    const tools::Terminal terminal{std::cin, isatty(STDIN_FILENO) == 1};
+    const char* note = std::getenv(kNoteVariable);
+    const tools::Terminal terminal{std::cin, isatty(STDIN_FILENO) == 1, note ? note : ""};
     const tools::RunResult result = tools::RunScenario(scenario, terminal, std::cout);
     if (options.transcript_path) runner::WriteTranscript(*options.transcript_path, result.events);
     return runner::Verdict(kName, scenario, result.events, result.held_references,

@@ -20,7 +20,8 @@ namespace {
 std::unique_ptr<platform::AnswerSource> AnswersFor(const runner::Scenario& scenario,
                                                    const Terminal& terminal) {
     if (scenario.answers.empty()) {
-        return std::make_unique<platform::TerminalAnswers>(terminal.input, terminal.interactive);
+        return std::make_unique<platform::TerminalAnswers>(terminal.input, terminal.interactive,
+                                                           terminal.note);
     }
     return std::make_unique<platform::ScriptedAnswers>(scenario.answers);
 }

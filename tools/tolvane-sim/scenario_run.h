@@ -24,10 +24,12 @@ struct RunResult {
 };
 
 // Where prompts get their answers when the scenario has none: the lines of `input`, which
-// is interactive when a person types them at a terminal that echoes them.
+// is interactive when a person types them at a terminal that echoes them; `note` is told
+// before the first prompt, when there is one and it reads `input`.
 struct Terminal {
     std::istream& input;
     bool interactive = false;
+    std::string note = {};
 };
 
 // What the program reaches the simulated host's running objects through, given them; a caller

@@ -40,6 +40,29 @@ TEST(ConsolePlatform, TerminalAnswersAreLinesUntilTheInputEnds) {
     EXPECT_EQ(console.Ask("p", "c"), std::nullopt);
 }
 
+TEST(ConsolePlatform, TheTerminalsNoteComesOnceJustBeforeTheFirstPrompt) {
+    std::istringstream typed("0.284\n");
+    TerminalAnswers answers(typed, /*interactive=*/false, "Type a density.");
+    std::ostringstream output;
+    ConsolePlatform console({".", ","}, answers, output);
+
+    ASSERT_TRUE(console.ShowNotice("Done before.", NoticeKind::Information, "Tolvane").ok());
+    EXPECT_EQ(console.Ask("Density?", "Physical Properties"), "0.284");
+    EXPECT_EQ(console.Ask("Density?", "Physical Properties"), std::nullopt);
+
+    EXPECT_EQ(output.str(),
+              "[information] Tolvane\n"
+              "    Done before.\n"
+              "    [OK]\n\n"
+              "Type a density.\n\n"
+              "[prompt] Physical Properties\n"
+              "    Density?\n"
+              "    > 0.284\n\n"
+              "[prompt] Physical Properties\n"
+              "    Density?\n"
+              "    > [Cancel]\n\n");
+}
+
 TEST(ConsolePlatform, PrintsKindCaptionAndEveryLineOfTheText) {
     ScriptedAnswers answers({std::nullopt});
     std::ostringstream output;
