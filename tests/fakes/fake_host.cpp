@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "host/automation/failure.h"
+#include "host/automation/failure_numbers.h"
 #include "sim/host_declarations.h"
 
 namespace tolvane::unit {
