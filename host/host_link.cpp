@@ -1,5 +1,6 @@
 #include "host/host_link.h"
 
+#include "host/automation/failure_numbers.h"
 #include "host/automation/host_text.h"
 #include "host/interface_ids.h"
 

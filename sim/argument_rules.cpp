@@ -3,6 +3,8 @@
 
 #include <cstdio>
 
+#include "sim/host_failures.h"
+
 namespace tolvane::sim {
 
 using automation::DoubleArraySlot;
@@ -127,7 +129,7 @@ TakenArguments TakeArguments(const std::vector<ParameterType>& parameters,
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         auto received = Take(parameters[i], arguments[i]);
         if (auto* reason = std::get_if<std::string>(&received)) {
-            return ArgumentRefusal{argument_refusals::kTypeMismatch, i + 1, std::move(*reason)};
+            return ArgumentRefusal{host_failures::kTypeMismatch, i + 1, std::move(*reason)};
         }
         taken.push_back(std::get<Value>(std::move(received)));
     }

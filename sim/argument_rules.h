@@ -48,9 +48,4 @@ TakenArguments TakeArguments(const std::vector<ParameterType>& parameters,
 // caller's variable. No member takes an object, so an object keeps only its type code.
 automation::Value ArgumentCopy(const automation::Value& argument);
 
-// The refusals of an argument, as automation reports them.
-namespace argument_refusals {
-inline constexpr std::int32_t kTypeMismatch = static_cast<std::int32_t>(0x80020005);
-}  // namespace argument_refusals
-
 }  // namespace tolvane::sim

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <limits>
 
+#include "sim/host_failures.h"
+
 namespace tolvane::sim {
 
 using automation::DoubleArraySlot;
@@ -12,7 +14,6 @@ using automation::Failure;
 using automation::Outcome;
 using automation::Value;
 using automation::VarType;
-namespace failure_numbers = automation::failure_numbers;
 
 namespace {
 
@@ -28,7 +29,7 @@ const char* SlotProblem(const Value& argument) {
         case VarType::DoubleArrayRef: {
             DoubleArraySlot* slot = argument.as<DoubleArraySlot*>();
             if (!slot) return "points at no variable";
-            if (*slot) return "holds an array on entry";
+            if (*slot) return kArrayOnEntry;
             break;
         }
         case VarType::Empty:
@@ -52,22 +53,47 @@ double RoundedHalfToEven(double number) {
     return std::fmod(below, 2) == 0 ? below : below + 1;
 }
 
+// A number as the run's violations show it, every digit it needs.
+std::string Shown(double number) {
+    char shown[32];
+    std::snprintf(shown, sizeof shown, "%.17g", number);
+    return shown;
+}
+
+// What a by-reference number for the host to write holds on entry; nothing for one that holds
+// 0 or is no by-reference number.
+std::optional<double> HeldOnEntry(const Value& argument) {
+    if (argument.holds<std::int32_t*>()) {
+        const std::int32_t* variable = argument.as<std::int32_t*>();
+        if (variable && *variable != 0) return *variable;
+    } else if (argument.holds<double*>()) {
+        const double* variable = argument.as<double*>();
+        if (variable && *variable != 0) return *variable;
+    }
+    return std::nullopt;
+}
+
+// The argument at `position` (from 1) and what is wrong with it, as the run's violations word
+// it: "Item (member 0): argument 1 is Text, not a number."
+std::string MisfitText(const MemberDeclaration& member, std::size_t position,
+                       const std::string& problem) {
+    return std::string(member.name) + " (member " + std::to_string(member.id) + "): argument " +
+           std::to_string(position) + " " + problem + ".";
+}
+
 // Why an index is refused with `number`, for the run's violations.
 std::string IndexProblem(const Value& argument, std::int32_t number) {
-    if (number != failure_numbers::kOverflow) {
+    if (number != host_failures::kOverflow) {
         return std::string("is ") + ArgumentTypeName(argument.type()) + ", not a number";
     }
-    char held[32];
-    std::snprintf(held, sizeof held, "%.17g", argument.as<double>());
-    return std::string("is ") + held + ", beyond 32 bits";
+    return "is " + Shown(argument.as<double>()) + ", beyond 32 bits";
 }
 
 }  // namespace
 
 Failure ArgumentMisfit(const MemberDeclaration& member, std::int32_t number, std::size_t position,
                        const std::string& problem) {
-    Failure failure{number, std::string(member.name) + " (member " + std::to_string(member.id) +
-                                "): argument " + std::to_string(position) + " " + problem + "."};
+    Failure failure{number, MisfitText(member, position, problem)};
     failure.argument = static_cast<std::uint32_t>(position);
     return failure;
 }
@@ -75,12 +101,12 @@ Failure ArgumentMisfit(const MemberDeclaration& member, std::int32_t number, std
 Outcome<std::int32_t> IndexOf(const Value& argument) {
     if (argument.holds<std::int16_t>()) return std::int32_t{argument.as<std::int16_t>()};
     if (argument.holds<std::int32_t>()) return argument.as<std::int32_t>();
-    if (!argument.holds<double>()) return Failure{failure_numbers::kTypeMismatch, {}};
+    if (!argument.holds<double>()) return Failure{host_failures::kTypeMismatch, {}};
     const double index = RoundedHalfToEven(argument.as<double>());
     // Written so that NaN falls outside too.
     if (!(index >= std::numeric_limits<std::int32_t>::min() &&
           index <= std::numeric_limits<std::int32_t>::max())) {
-        return Failure{failure_numbers::kOverflow, {}};
+        return Failure{host_failures::kOverflow, {}};
     }
     return static_cast<std::int32_t>(index);
 }
@@ -89,7 +115,7 @@ Outcome<std::int32_t> IndexOf(const Value& argument) {
 std::optional<Failure> CheckArguments(const MemberDeclaration& member,
                                       const std::vector<Value>& arguments) {
     const auto misfit = [&member](std::size_t i, const std::string& problem) {
-        return ArgumentMisfit(member, failure_numbers::kTypeMismatch, i + 1, problem);
+        return ArgumentMisfit(member, host_failures::kTypeMismatch, i + 1, problem);
     };
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         if (const char* problem = SlotProblem(arguments[i])) return misfit(i, problem);
@@ -108,6 +134,18 @@ std::optional<Failure> CheckArguments(const MemberDeclaration& member,
         }
     }
     return std::nullopt;
+}
+
+std::vector<std::string> StaleNumbers(const MemberDeclaration& member,
+                                      const std::vector<Value>& arguments) {
+    std::vector<std::string> stale;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        if (const auto held = HeldOnEntry(arguments[i])) {
+            stale.push_back(
+                MisfitText(member, i + 1, "holds " + Shown(*held) + " on entry, not 0"));
+        }
+    }
+    return stale;
 }
 
 }  // namespace tolvane::sim

@@ -2,7 +2,8 @@
 // has taken the arguments: every by-reference argument points at a variable and every array
 // slot is empty on entry, so that nothing the host writes is lost or overwrites what the
 // caller holds; an index is a number the host converts to a 32-bit integer, and a member that
-// takes one index only gets that.
+// takes one index only gets that. A by-reference number for the host to write holds 0 on entry:
+// one that holds a value is a violation too, but the call goes on, as the host writes it over.
 #pragma once
 
 #include <cstdint>
@@ -20,6 +21,15 @@ namespace tolvane::sim {
 // violations; nothing when they fit.
 std::optional<automation::Failure> CheckArguments(const MemberDeclaration& member,
                                                   const std::vector<automation::Value>& arguments);
+
+// By-reference numbers that arrive holding a value, each worded for the run's violations as
+// ArgumentMisfit words a refusal: "GetUserPhysicalProperties (member 5016): argument 2 holds
+// 1.5 on entry, not 0."; none when every one holds 0, which costs no text.
+std::vector<std::string> StaleNumbers(const MemberDeclaration& member,
+                                      const std::vector<automation::Value>& arguments);
+
+// The problem of an array slot that holds an array on entry, as the run's violations word it.
+inline constexpr char kArrayOnEntry[] = "holds an array on entry";
 
 // A call refused at the argument at `position` (from 1), with why, worded for the run's
 // violations: "Item (member 0): argument 1 is Text, not a number."

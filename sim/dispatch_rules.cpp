@@ -1,5 +1,7 @@
 #include "sim/dispatch_rules.h"
 
+#include "sim/host_failures.h"
+
 namespace tolvane::sim {
 
 using automation::CallKind;
@@ -26,14 +28,15 @@ bool IsGetOrCall(CallKind call) {
 
 DispatchAnswer Dispatch(DeclaredKind declared, std::size_t declared_parameters, CallKind call,
                         std::size_t argument_count) {
-    if (!FlagsOverlap(declared, call)) return {DispatchVerdict::Refuse, refusals::kMemberNotFound};
+    if (!FlagsOverlap(declared, call))
+        return {DispatchVerdict::Refuse, host_failures::kMemberNotFound};
     if (argument_count == declared_parameters) return {DispatchVerdict::Accept};
     // Only a property without parameters hands arguments on; one with parameters takes
     // exactly its own, as a method does.
     if (declared == DeclaredKind::PropertyGet && declared_parameters == 0) {
         return {DispatchVerdict::Forward, 0, argument_count};
     }
-    return {DispatchVerdict::Refuse, refusals::kBadParameterCount};
+    return {DispatchVerdict::Refuse, host_failures::kBadParameterCount};
 }
 
 // A number, a text or an empty reference has no members to take the rest of the arguments.
@@ -41,7 +44,7 @@ std::optional<std::int32_t> ForwardRefusal(const automation::Value& result) {
     if (result.type() == automation::VarType::Object && result.as<automation::ObjectRef>()) {
         return std::nullopt;
     }
-    return refusals::kNotACollection;
+    return host_failures::kNotACollection;
 }
 
 }  // namespace tolvane::sim

@@ -41,11 +41,4 @@ inline constexpr automation::DispId kDefaultMember = 0;
 // when the result is an object to call.
 std::optional<std::int32_t> ForwardRefusal(const automation::Value& result);
 
-// The failure numbers of a refused call, as automation reports them.
-namespace refusals {
-inline constexpr std::int32_t kMemberNotFound = static_cast<std::int32_t>(0x80020003);
-inline constexpr std::int32_t kBadParameterCount = static_cast<std::int32_t>(0x8002000E);
-inline constexpr std::int32_t kNotACollection = static_cast<std::int32_t>(0x80020011);
-}  // namespace refusals
-
 }  // namespace tolvane::sim

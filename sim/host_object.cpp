@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "sim/call_check.h"
+#include "sim/host_failures.h"
 
 namespace tolvane::sim {
 
@@ -15,7 +16,6 @@ using automation::InterfaceId;
 using automation::ObjectRef;
 using automation::Outcome;
 using automation::Value;
-namespace failure_numbers = automation::failure_numbers;
 
 namespace {
 
@@ -37,14 +37,18 @@ HostObject::HostObject(const HostObject& other) : Object(), state_(other.state_)
 
 HostObject::~HostObject() { --state_->held; }
 
-Failure HostObject::NotPerformed() { return {failure_numbers::kMemberNotFound, {}}; }
+Failure HostObject::NotPerformed() { return {host_failures::kMemberNotFound, {}}; }
 
 const InterfaceDeclaration& HostObject::Declaration() const {
     return state_->declarations.Of(Interface());
 }
 
+void HostObject::RecordViolation(const std::string& description) {
+    state_->violations.push_back(Description() + ": " + description);
+}
+
 Failure HostObject::Violation(const Failure& failure) {
-    state_->violations.push_back(Description() + ": " + failure.description);
+    RecordViolation(failure.description);
     Failure refused{failure.number, {}};
     refused.argument = failure.argument;
     return refused;
@@ -52,15 +56,14 @@ Failure HostObject::Violation(const Failure& failure) {
 
 Outcome<Value> HostObject::Invoke(DispId id, CallKind kind, const std::vector<Value>& arguments) {
     if (!IsGetOrCall(kind)) {
-        return Violation({failure_numbers::kMemberNotFound,
+        return Violation({host_failures::kMemberNotFound,
                           "call flags " + std::to_string(static_cast<unsigned>(kind)) +
                               " ask for neither a method call nor a property get."});
     }
     const MemberDeclaration* member = Declaration().Member(id);
     if (!member) {
-        if (Declaration().Lacks(id)) return Failure{failure_numbers::kMemberNotFound, {}};
-        return Violation(
-            {failure_numbers::kMemberNotFound, "No member " + std::to_string(id) + "."});
+        if (Declaration().Lacks(id)) return Failure{host_failures::kMemberNotFound, {}};
+        return Violation({host_failures::kMemberNotFound, "No member " + std::to_string(id) + "."});
     }
     const DispatchAnswer answer =
         Dispatch(member->kind, member->parameters.size(), kind, arguments.size());
@@ -76,7 +79,7 @@ Outcome<Value> HostObject::Invoke(DispId id, CallKind kind, const std::vector<Va
 }
 
 // A refusal of the argument rules is the host's answer and, as no call the program makes
-// should draw one, a call violation too.
+// should draw one, a call violation too. A stale by-reference number is recorded alone.
 Outcome<Value> HostObject::Run(const MemberDeclaration& member,
                                const std::vector<Value>& arguments) {
     TakenArguments taken = TakeArguments(member.parameters, arguments);
@@ -86,6 +89,7 @@ Outcome<Value> HostObject::Run(const MemberDeclaration& member,
     }
     const std::vector<Value>& received = std::get<std::vector<Value>>(taken);
     if (auto misfit = CheckArguments(member, received)) return Violation(*misfit);
+    for (const std::string& stale : StaleNumbers(member, received)) RecordViolation(stale);
     std::optional<std::int32_t> index;
     if (member.operation == Operation::ListItem) index = IndexOf(received[0]).value();
     if (const FaultEffect* fault = state_->Answer(
@@ -120,7 +124,7 @@ const MemberDeclaration* HostObject::DeclaredMember(DispId member) const {
 
 Outcome<DispId> HostObject::MemberId(const std::string& name) {
     if (const MemberDeclaration* member = Declaration().MemberNamed(name)) return member->id;
-    return Failure{failure_numbers::kUnknownName, {}};
+    return Failure{host_failures::kUnknownName, {}};
 }
 
 // The program words a refused interface in its own language, so the host gives no text.
@@ -128,7 +132,7 @@ Outcome<ObjectRef> HostObject::QueryInterface(const InterfaceId& iid) {
     if (iid == kUnknownInterface || iid == kDispatchInterface || iid == Declaration().id) {
         return NewReference();
     }
-    return Failure{failure_numbers::kNoInterface, {}};
+    return Failure{host_failures::kNoInterface, {}};
 }
 
 }  // namespace tolvane::sim

@@ -69,6 +69,8 @@ private:
                                                    automation::CallKind kind,
                                                    const std::vector<automation::Value>& arguments,
                                                    std::size_t forwarded);
+    // Enters a violation of a call to this object in the run's violations.
+    void RecordViolation(const std::string& description);
     // Enters the call in the run's violations; the caller gets the failure's number alone, as
     // automation reports a refused call.
     automation::Failure Violation(const automation::Failure& failure);

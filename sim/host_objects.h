@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "host/automation/object.h"
+#include "sim/host_failures.h"
 #include "sim/host_model.h"
 #include "sim/host_object.h"
 #include "sim/host_state.h"
@@ -39,12 +40,6 @@ ObjectRef NewList(const std::shared_ptr<HostState>& state, Level level, std::siz
                   OccurrencePath owner_path);
 ObjectRef NewOccurrence(const std::shared_ptr<HostState>& state, Level level,
                         const OccurrenceSpec& occurrence, OccurrencePath path);
-
-// The failures a host reports for a request it cannot serve, with its own description.
-namespace host_failures {
-inline constexpr std::int32_t kRefused = automation::failure_numbers::kUnspecified;
-inline constexpr std::int32_t kInvalidArgument = static_cast<std::int32_t>(0x80070057);
-}  // namespace host_failures
 
 inline Failure HostRefusal(std::int32_t number, std::string description) {
     return {number, std::move(description), /*reported_by_host=*/true};

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "sim/host_failures.h"
 #include "sim/host_object.h"
 
 namespace tolvane::sim {
@@ -18,7 +19,6 @@ using automation::InterfaceId;
 using automation::ObjectRef;
 using automation::Outcome;
 using automation::Value;
-namespace failure_numbers = automation::failure_numbers;
 
 ListEnumerator::ListEnumerator(std::shared_ptr<HostState> state, ObjectRef list, DispId item,
                                std::int32_t size)
@@ -72,16 +72,16 @@ std::unique_ptr<ListEnumerator> ListEnumerator::Clone() const {
 }
 
 Outcome<Value> ListEnumerator::Invoke(DispId, CallKind, const std::vector<Value>&) {
-    return Failure{failure_numbers::kMemberNotFound, {}};
+    return Failure{host_failures::kMemberNotFound, {}};
 }
 
 Outcome<DispId> ListEnumerator::MemberId(const std::string&) {
-    return Failure{failure_numbers::kUnknownName, {}};
+    return Failure{host_failures::kUnknownName, {}};
 }
 
 Outcome<ObjectRef> ListEnumerator::QueryInterface(const InterfaceId& iid) {
     if (iid != kUnknownInterface && iid != kEnumVariantInterface) {
-        return Failure{failure_numbers::kNoInterface, {}};
+        return Failure{host_failures::kNoInterface, {}};
     }
     return ObjectRef(new ListEnumerator(state_, NewListReference(), item_, size_, next_));
 }

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "sim/host_declarations.h"
+#include "sim/host_failures.h"
 #include "sim/host_objects.h"
 #include "sim/host_state.h"
 
@@ -13,7 +14,6 @@ namespace tolvane::sim {
 using automation::Failure;
 using automation::ObjectRef;
 using automation::Outcome;
-namespace failure_numbers = automation::failure_numbers;
 
 namespace {
 
@@ -25,7 +25,7 @@ public:
 
     Outcome<ObjectRef> Find(const std::string& class_name) override {
         if (class_name != kHostClassName) {
-            return Failure{failure_numbers::kInvalidClassName, {}};
+            return Failure{host_failures::kInvalidClassName, {}};
         }
         const auto target = [] { return kApplicationTarget; };
         if (const FaultEffect* fault =
@@ -33,7 +33,7 @@ public:
             if (const auto* failure = std::get_if<Failure>(fault)) return *failure;
             return ObjectRef();  // the only result the scenario reader lets AttachHost have
         }
-        if (!state_->model.running) return Failure{failure_numbers::kNotRunning, {}};
+        if (!state_->model.running) return Failure{host_failures::kNotRunning, {}};
         return NewApplication(state_);
     }
 

@@ -4,6 +4,8 @@
 #include <limits>
 #include <string_view>
 
+#include "host/automation/failure_numbers.h"
+
 namespace tolvane::automation {
 namespace {
 

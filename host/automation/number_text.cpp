@@ -8,6 +8,8 @@
 #include <optional>
 #include <utility>
 
+#include "host/automation/failure_numbers.h"
+
 namespace tolvane::automation {
 namespace {
 

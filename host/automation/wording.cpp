@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <string>
 
+#include "host/automation/failure_numbers.h"
+
 namespace tolvane::automation {
 
 namespace {

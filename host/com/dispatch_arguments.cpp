@@ -1,6 +1,7 @@
 // Building DISPPARAMS: every argument in a VARIANT of its own type code, in reverse order.
 #include "host/com/dispatch_arguments.h"
 
+#include "host/automation/failure_numbers.h"
 #include "host/com/com_host_array.h"
 #include "host/com/variant_value.h"
 

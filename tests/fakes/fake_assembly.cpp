@@ -2,6 +2,7 @@
 #include "tests/fakes/fake_assembly.h"
 
 #include "host/automation/failure.h"
+#include "host/automation/failure_numbers.h"
 #include "host/host_members.h"
 
 namespace tolvane::unit {

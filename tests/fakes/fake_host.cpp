@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "host/automation/failure.h"
+#include "host/automation/failure_numbers.h"
 #include "sim/argument_rules.h"
 #include "sim/host_declarations.h"
 #include "tests/support/interface_id_text.h"

@@ -9,6 +9,7 @@
 
 #include "edition/edition_profile.h"
 #include "edition/editions.h"
+#include "host/automation/failure_numbers.h"
 #include "host/host_link.h"
 #include "tests/fakes/fake_assembly.h"
 #include "tests/fakes/fake_host.h"

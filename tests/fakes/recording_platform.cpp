@@ -1,6 +1,8 @@
 // The recording platform's notices and prompts.
 #include "tests/fakes/recording_platform.h"
 
+#include "host/automation/failure_numbers.h"
+
 namespace tolvane::unit {
 
 namespace {

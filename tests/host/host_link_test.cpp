@@ -8,6 +8,7 @@
 #include <functional>
 #include <set>
 
+#include "host/automation/failure_numbers.h"
 #include "host/automation/host_text.h"
 #include "host/interface_ids.h"
 #include "tests/fakes/harness.h"

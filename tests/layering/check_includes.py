@@ -7,8 +7,9 @@ first column names a folder in backticks, its last column the folders (ending in
 a source of that folder may include, in backticks; the words around them are for the reader. A
 file belongs to the row of the deepest folder that holds it, and may include the files of its
 own row and what that row names. A folder named in the last column means its files and those of
-its subfolders that have no row of their own. Fails on every include the table does not allow,
-on a source that no row holds, and on a name in the table that is not in the tree."""
+its subfolders that have no row of their own; a file named there after the word "not" is kept
+from the row even where a folder it names holds it. Fails on every include the table does not
+allow, on a source that no row holds, and on a name in the table that is not in the tree."""
 
 import re
 import sys
@@ -19,10 +20,12 @@ HEADING = "## The folders and what each may include"
 SOURCE_SUFFIXES = {".cpp", ".h", ".rc", ".in"}
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.MULTILINE)
 NAME = re.compile(r"`([^`]+)`")
+EXCLUDED = re.compile(r"\bnot\s+`([^`]+)`")
 
 
 def read_table(doc_text):
-    """The rows of the table as (folder, names it may include), in the order they stand."""
+    """The rows of the table as (folder, names it may include, files it may not), in the order
+    they stand."""
     lines = doc_text.splitlines()
     try:
         start = lines.index(HEADING)
@@ -40,7 +43,9 @@ def read_table(doc_text):
             continue  # the heading row
         if len(folders) != 1 or not folders[0].endswith("/"):
             sys.exit(f"{DOC}: a row must name one folder, ending in '/': {cells[0]}")
-        rows.append((folders[0], NAME.findall(cells[-1])))
+        excluded = EXCLUDED.findall(cells[-1])
+        names = [name for name in NAME.findall(cells[-1]) if name not in excluded]
+        rows.append((folders[0], names, excluded))
     if not rows:
         sys.exit(f"{DOC} has no rows under {HEADING!r}")
     return rows
@@ -97,12 +102,13 @@ def allows(folders, name, path):
 def main():
     root = Path(sys.argv[1]).resolve()
     rows = read_table((root / DOC).read_text(encoding="utf-8"))
-    folders = [folder for folder, _ in rows]
-    allowed = dict(rows)
+    folders = [folder for folder, _, _ in rows]
+    allowed = {folder: names for folder, names, _ in rows}
+    kept_from = {folder: excluded for folder, _, excluded in rows}
     problems = []
 
-    for folder, names in rows:
-        for name in [folder] + names:
+    for folder, names, excluded in rows:
+        for name in [folder] + names + excluded:
             present = (root / name).is_dir() if name.endswith("/") else exists(root, name)
             if not present:
                 problems.append(f"{DOC}: the row of {folder} names {name}, which is not in the tree")
@@ -117,8 +123,9 @@ def main():
             path = resolve(root, source, included)
             if path is None:
                 problems.append(f'{source}: includes "{included}", which is not in the tree')
-            elif row_of(folders, path) != own and not any(
-                allows(folders, name, path) for name in allowed[own]
+            elif path in kept_from[own] or (
+                row_of(folders, path) != own
+                and not any(allows(folders, name, path) for name in allowed[own])
             ):
                 problems.append(f"{source}: includes {path}, which the row of {own} does not allow")
 

@@ -3,6 +3,8 @@
 #include <cstring>
 #include <utility>
 
+#include "host/automation/failure_numbers.h"
+
 namespace tolvane::entries {
 namespace {
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "host/automation/failure.h"
+#include "host/automation/failure_numbers.h"
 #include "host/automation/number_text.h"
 #include "host/automation/wording.h"
 

@@ -10,6 +10,7 @@
 #include <functional>
 #include <utility>
 
+#include "host/automation/failure_numbers.h"
 #include "sim/argument_rules.h"
 #include "tests/sim/sim_rig.h"
 
@@ -222,6 +223,45 @@ TEST(CallChecks, ACallThatBreaksTheContractHasNoEffect) {
     PropertyArguments stored;
     EXPECT_TRUE(rig.link.ReadStoredProperties(model, stored.Stored()));
     EXPECT_EQ(stored.doubles[0], 0);
+}
+
+// A by-reference number for the host to write that arrives holding a value is recorded, in the
+// wording a run under Wine gives, and the call goes on.
+TEST(CallChecks, AStaleByReferenceNumberIsRecordedAndTheCallGoesOn) {
+    const struct {
+        const char* call;
+        const char* path;
+        bool on_model;
+        const char* member;
+        std::function<std::vector<Value>(PropertyArguments&)> arguments;
+        const char* violation;
+    } cases[] = {
+        {"user properties with a double left over", "1/1", false, "GetUserPhysicalProperties",
+         [](PropertyArguments& variables) {
+             variables.doubles[1] = 1.5;
+             return variables.User();
+         },
+         "document \"Bolt.par\": GetUserPhysicalProperties (member 5016): argument 2 holds 1.5 "
+         "on entry, not 0."},
+        {"reading with an integer left over", "1/1", true, "GetPhysicalProperties",
+         [](PropertyArguments& variables) {
+             variables.integers[0] = -7;
+             return variables.Stored();
+         },
+         "the model of document \"Bolt.par\": GetPhysicalProperties (member 37): argument 1 "
+         "holds -7 on entry, not 0."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.call);
+        SimRig rig(kHost);
+        const ObjectRef object = c.on_model ? rig.ModelAt(c.path) : rig.DocumentAt(c.path);
+        const DispId member = Must(object->MemberId(c.member));
+        PropertyArguments variables;
+        const auto result = object->Invoke(member, kEither, c.arguments(variables));
+        ASSERT_TRUE(result) << result.failure().number;
+        ASSERT_EQ(rig.host.CallViolations().size(), 1u);
+        EXPECT_EQ(rig.host.CallViolations()[0], c.violation);
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // each object refuses and the lookup of the running application.
 #include <gtest/gtest.h>
 
+#include "host/automation/failure_numbers.h"
 #include "sim/host_object.h"
 #include "tests/sim/expected_interfaces.h"
 #include "tests/sim/sim_rig.h"

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "edition/edition_profile.h"
+#include "host/automation/failure_numbers.h"
 #include "host/host_link.h"
 #include "sim/simulated_host.h"
 #include "sim/transcript.h"

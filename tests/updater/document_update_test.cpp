@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "host/automation/failure_numbers.h"
 #include "host/interface_ids.h"
 #include "tests/fakes/harness.h"
 

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "host/automation/failure_numbers.h"
 #include "host/interface_ids.h"
 #include "tests/fakes/harness.h"
 

@@ -13,11 +13,17 @@ struct Entry {
     std::optional<double> value;      // nothing: no number
 };
 
-// The entries in the locale's number format ("en-US" or "de-DE"): positive numbers first, then
-// zero, a negative one, text, empty text, Cancel and a positive number too large to scale.
+// The entries in a locale's number format, for each locale of the runners' table: positive
+// numbers first, then zero, a negative one, text that is no number there, empty text, Cancel
+// and a positive number too large to scale. nullptr for a locale the sweep has none for, which
+// it reports rather than judge by another locale's.
+const std::vector<Entry>* EntriesIn(const std::string& locale);
+// The same for a locale of the sweep's own editions, which it always has; throws
+// std::out_of_range for any other.
 const std::vector<Entry>& EntriesOf(const std::string& locale);
 // The entry given as that answer; nullptr for one the sweep does not know.
-const Entry* EntryGiven(const std::string& locale, const std::optional<std::string>& answer);
+const Entry* EntryGiven(const std::vector<Entry>& entries,
+                        const std::optional<std::string>& answer);
 // The positive numbers come first, this many.
 inline constexpr std::size_t kPositiveEntries = 3;
 

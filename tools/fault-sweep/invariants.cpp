@@ -38,8 +38,9 @@ bool SameBits(double a, double b) {
 
 class RunCheck {
 public:
-    RunCheck(const tools::RunResult& run, const EditionTexts& texts, const std::string& locale)
-        : run_(run), events_(run.events), texts_(texts), locale_(locale) {}
+    RunCheck(const tools::RunResult& run, const EditionTexts& texts,
+             const std::vector<Entry>& entries)
+        : run_(run), events_(run.events), texts_(texts), entries_(entries) {}
 
     std::vector<std::string> Broken() && {
         Completion();
@@ -148,7 +149,7 @@ private:
             return;
         }
         const json& prompt = events_[i - 1]["prompt"];
-        const Entry* entry = EntryGiven(locale_, AnswerOf(prompt));
+        const Entry* entry = EntryGiven(entries_, AnswerOf(prompt));
         if (!entry || !entry->value) return;  // judged where the prompt ends
         const double sent = texts_.Sent(*entry->value);
         if (!SameBits(density, sent)) {
@@ -186,7 +187,7 @@ private:
     void PromptEnding(std::size_t i) {
         const json& prompt = events_[i]["prompt"];
         const auto answer = AnswerOf(prompt);
-        const Entry* entry = EntryGiven(locale_, answer);
+        const Entry* entry = EntryGiven(entries_, answer);
         if (!prompt.contains("failure") && answer && !entry) return;  // not one of the sweep's
         const bool sendable = !prompt.contains("failure") && entry && entry->value &&
                               *entry->value > 0 && std::isfinite(texts_.Sent(*entry->value)) &&
@@ -225,7 +226,7 @@ private:
     const tools::RunResult& run_;
     const json& events_;
     const EditionTexts& texts_;
-    const std::string& locale_;
+    const std::vector<Entry>& entries_;
     std::size_t computations_seen_ = 0;
     std::vector<std::string> broken_;
 };
@@ -233,8 +234,8 @@ private:
 }  // namespace
 
 std::vector<std::string> BrokenPromises(const tools::RunResult& run, const EditionTexts& texts,
-                                        const std::string& locale) {
-    return RunCheck(run, texts, locale).Broken();
+                                        const std::vector<Entry>& entries) {
+    return RunCheck(run, texts, entries).Broken();
 }
 
 }  // namespace tolvane::sweep

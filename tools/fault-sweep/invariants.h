@@ -10,12 +10,14 @@
 #include <vector>
 
 #include "tools/fault-sweep/edition_texts.h"
+#include "tools/fault-sweep/entries.h"
 #include "tools/tolvane-sim/scenario_run.h"
 
 namespace tolvane::sweep {
 
-// One line per broken promise; none for a good run. The run must have recorded its calls.
+// One line per broken promise; none for a good run, whose prompts were answered from `entries`
+// (those of its locale). The run must have recorded its calls.
 std::vector<std::string> BrokenPromises(const tools::RunResult& run, const EditionTexts& texts,
-                                        const std::string& locale);
+                                        const std::vector<Entry>& entries);
 
 }  // namespace tolvane::sweep

@@ -1,5 +1,6 @@
 // One run of a sweep: a scenario made in memory, played as tolvane-sim plays its file, with the
-// host's calls recorded, within a budget of calls, and judged by the sweep's promises.
+// host's calls recorded, within a bound of calls from the scenario's size, and judged by the
+// sweep's promises.
 #pragma once
 
 #include <cstddef>
@@ -24,9 +25,6 @@ struct Played {
     tools::RunResult result;
     std::vector<std::string> broken;  // the promises it broke, or why it did not end normally
 };
-
-// Far more calls than any run over the reference assembly makes, however its lists are told.
-inline constexpr std::size_t kCallBudget = 200000;
 
 Played Play(const SweepRun& run);
 

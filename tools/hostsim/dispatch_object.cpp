@@ -48,21 +48,6 @@ HRESULT ReportFailure(const Failure& failure, EXCEPINFO* exception) {
     return DISP_E_EXCEPTION;
 }
 
-// The flags of a call the host's members can answer: a method call, a property get, or
-// either, as automation controllers send when they do not know which the host declared.
-std::optional<CallKind> KindOf(WORD flags) {
-    switch (flags) {
-        case DISPATCH_METHOD:
-            return CallKind::Method;
-        case DISPATCH_PROPERTYGET:
-            return CallKind::PropertyGet;
-        case DISPATCH_METHOD | DISPATCH_PROPERTYGET:
-            return CallKind::MethodOrPropertyGet;
-        default:
-            return std::nullopt;
-    }
-}
-
 // The parameters the object declares for the member, the first first; none for a member it
 // does not declare.
 std::span<const sim::ParameterType> DeclaredParameters(const automation::Object& object,
@@ -163,37 +148,23 @@ HRESULT DispatchObject::Invoke(DISPID member, REFIID, LCID, WORD flags, DISPPARA
 
 HRESULT DispatchObject::Call(DISPID member, WORD flags, DISPPARAMS& parameters, VARIANT* result,
                              EXCEPINFO* exception, UINT* argument_error) {
-    const std::string label = "member " + std::to_string(member);
-    const auto kind = KindOf(flags);
-    if (!kind) {
-        record_.AddViolation(label + ": call flags " + std::to_string(flags) +
-                             ", neither a method call nor a property get");
-        return DISP_E_MEMBERNOTFOUND;
-    }
     if (parameters.cNamedArgs != 0) {
-        record_.AddViolation(label + ": named arguments");
+        record_.AddViolation("member " + std::to_string(member) + ": named arguments");
         return DISP_E_NONAMEDARGS;
     }
     ReceivedArguments arguments(parameters, DeclaredParameters(*object_, member));
-    const auto add_violation = [&](const ReceivedArguments::Problem& problem) {
-        record_.AddViolation(label + ": argument " + std::to_string(problem.position) + " is " +
-                             problem.description);
-    };
     // The caller counts the argument in error from the end of its array.
     const auto name_argument = [&](UINT position) {
         if (argument_error != nullptr && position >= 1 && position <= parameters.cArgs) {
             *argument_error = parameters.cArgs - position;
         }
     };
-    for (const auto& unclean : arguments.Unclean()) add_violation(unclean);
-    if (const auto& refusal = arguments.Refusal()) {
-        add_violation(*refusal);
-        name_argument(refusal->position);
-        return DISP_E_TYPEMISMATCH;
-    }
+    // The flags go as they came: the host's dispatch rules refuse any but a method call, a
+    // property get or either.
+    const auto kind = static_cast<CallKind>(flags);
     const sim::RawAnswer* raw = nullptr;
     auto outcome = record_.HostCall([&] {
-        auto performed = object_->Invoke(member, *kind, arguments.Values());
+        auto performed = object_->Invoke(member, kind, arguments.Values());
         if (record_.raw_answer) raw = record_.raw_answer();
         return performed;
     });

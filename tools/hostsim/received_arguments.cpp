@@ -3,8 +3,8 @@
 #include "tools/hostsim/received_arguments.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -112,6 +112,12 @@ std::optional<Value> HeldValue(const VARIANT& variant, sim::ParameterType into) 
     return ByValue(held, into);
 }
 
+// The array the caller left in a slot, which the host's checks see only as there.
+class CallersArray : public automation::HostArray {
+public:
+    std::size_t size() const override { return 0; }
+};
+
 bool IsByReference(sim::ParameterType parameter) {
     switch (parameter) {
         case sim::ParameterType::Int32Ref:
@@ -131,43 +137,31 @@ ReceivedArguments::ReceivedArguments(DISPPARAMS& parameters,
                                      std::span<const sim::ParameterType> declared) {
     const UINT count = parameters.cArgs;
     values_.reserve(count);
-    for (UINT position = 1; position <= count && !refusal_; ++position) {
+    for (UINT position = 1; position <= count; ++position) {
         VARIANT& argument = parameters.rgvarg[count - position];
         // One beyond the declared parameters goes on to the index of a default member.
         const sim::ParameterType parameter =
             position <= declared.size() ? declared[position - 1] : sim::ParameterType::Variant;
         std::optional<Value> held;
         if (!IsByReference(parameter)) held = HeldValue(argument, parameter);
-        values_.push_back(held ? std::move(*held) : Read(argument, position));
+        values_.push_back(held ? std::move(*held) : Read(argument));
     }
 }
 
-void ReceivedArguments::CheckFresh(double value, UINT position, const char* what) {
-    if (value == 0) return;
-    char held[32];
-    std::snprintf(held, sizeof held, "%.17g", value);
-    unclean_.push_back(
-        {position, std::string(what) + " by reference holding " + held + " on entry, not 0"});
-}
-
-Value ReceivedArguments::Read(VARIANT& variant, UINT position) {
+Value ReceivedArguments::Read(VARIANT& variant) {
     if (auto plain = com::PlainValue(variant)) return std::move(*plain);
     switch (V_VT(&variant)) {
         case VT_BYREF | VT_I4: {
             IntegerSlot& slot = integers_.emplace_back(IntegerSlot{V_I4REF(&variant), 0});
             slot.local = static_cast<std::int32_t>(*slot.caller);
-            CheckFresh(slot.local, position, "a 32-bit integer");
             return Value(&slot.local);
         }
         case VT_BYREF | VT_R8:
-            CheckFresh(*V_R8REF(&variant), position, "a double");
             return Value(V_R8REF(&variant));
         case VT_BYREF | VT_ARRAY | VT_R8:
+            // The host's checks refuse a slot that holds an array; it is never handed back.
             if (*V_ARRAYREF(&variant) != nullptr) {
-                refusal_ = Problem{position,
-                                   "an array of doubles by reference that is not "
-                                   "empty on entry"};
-                return Value();
+                return Value(&occupied_.emplace_back(std::make_unique<CallersArray>()));
             }
             return Value(&arrays_.emplace_back(ArraySlot{V_ARRAYREF(&variant), nullptr}).local);
         default:

@@ -6,9 +6,7 @@
 
 #include <cstdint>
 #include <deque>
-#include <optional>
 #include <span>
-#include <string>
 #include <vector>
 
 #include "host/automation/value.h"
@@ -22,26 +20,17 @@ public:
     // Reads every argument for the parameter that the member declares at its place (`declared`,
     // the first first; an argument beyond them is handed on to the default member of the
     // member's result, whose parameter is an index). An argument for a by-reference parameter
-    // comes as it is, a number there being a variable for the host to write; an array slot that
-    // holds an array makes the call fail. An argument for any other parameter is read through:
-    // a number of any integer or real type, by value, by reference or in the VARIANT that a
-    // VT_BYREF|VT_VARIANT points at, comes as its value, which the host's own checks convert;
-    // an unsigned 32-bit integer for an index comes by its bits, as VariantChangeType takes it.
-    // An argument of a type the program's values do not model comes by its type code alone.
+    // comes as it is, a number there being a variable for the host to write, which the host's
+    // checks ask to hold 0; an array slot that holds an array comes as a slot holding one of the
+    // host's arrays, which the host's checks refuse, and is never written. An argument for any
+    // other parameter is read through: a number of any integer or real type, by value, by
+    // reference or in the VARIANT that a VT_BYREF|VT_VARIANT points at, comes as its value,
+    // which the host's own checks convert; an unsigned 32-bit integer for an index comes by its
+    // bits, as VariantChangeType takes it. An argument of a type the program's values do not
+    // model comes by its type code alone.
     ReceivedArguments(DISPPARAMS& parameters, std::span<const sim::ParameterType> declared);
     ReceivedArguments(const ReceivedArguments&) = delete;
     ReceivedArguments& operator=(const ReceivedArguments&) = delete;
-
-    // An argument at a position (from 1) and what is wrong with it.
-    struct Problem {
-        UINT position;
-        std::string description;
-    };
-    // The array slot that holds an array: the call is refused.
-    const std::optional<Problem>& Refusal() const { return refusal_; }
-    // By-reference numbers for the host to write that arrived holding a value: the call goes
-    // on, but a program that hands over fresh variables never sends one.
-    const std::vector<Problem>& Unclean() const { return unclean_; }
 
     const std::vector<automation::Value>& Values() const { return values_; }
 
@@ -60,14 +49,12 @@ private:
         automation::DoubleArraySlot local;
     };
 
-    automation::Value Read(VARIANT& variant, UINT position);
-    void CheckFresh(double value, UINT position, const char* what);
+    automation::Value Read(VARIANT& variant);
 
     std::deque<IntegerSlot> integers_;  // deques: the values point into these slots
     std::deque<ArraySlot> arrays_;
+    std::deque<automation::DoubleArraySlot> occupied_;  // slots that held an array on entry
     std::vector<automation::Value> values_;
-    std::optional<Problem> refusal_;
-    std::vector<Problem> unclean_;
 };
 
 }  // namespace tolvane::hostsim

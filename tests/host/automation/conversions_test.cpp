@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "edition/edition_profile.h"
+#include "host/automation/failure_numbers.h"
 
 namespace tolvane::unit {
 namespace {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "edition/edition_profile.h"
+#include "host/automation/failure_numbers.h"
 #include "tests/fakes/harness.h"
 
 namespace tolvane::unit {

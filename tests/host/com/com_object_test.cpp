@@ -7,6 +7,7 @@
 #include <cmath>
 #include <optional>
 
+#include "host/automation/failure_numbers.h"
 #include "tests/host/com/com_object_rig.h"
 
 namespace tolvane::com {

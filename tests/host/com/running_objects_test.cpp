@@ -1,6 +1,7 @@
 // Finding a running object by class name through the registry and the running object table.
 #include <gtest/gtest.h>
 
+#include "host/automation/failure_numbers.h"
 #include "host/automation/value.h"
 #include "host/com/apartment.h"
 #include "host/com/com_running_objects.h"

@@ -154,7 +154,7 @@ TEST(BrokenPromises, NameWhatARunDidWrong) {
         run.computations = c.computations;
         run.host_calls = c.calls;
         const EditionTexts& texts = TextsOf(c.edition);
-        const auto broken = BrokenPromises(run, texts, texts.locale);
+        const auto broken = BrokenPromises(run, texts, EntriesOf(texts.locale));
         ASSERT_EQ(broken.size(), c.broken.size()) << ::testing::PrintToString(broken);
         for (std::size_t i = 0; i < broken.size(); ++i) {
             EXPECT_EQ(broken[i].rfind(c.broken[i], 0), 0u) << broken[i];
@@ -167,7 +167,7 @@ TEST(BrokenPromises, NameReferencesLeftHeldAndCallsOutsideAContract) {
     run.events = json::array({Completion()});
     run.held_references = 2;
     run.call_violations = {"the application: No member 99."};
-    EXPECT_EQ(BrokenPromises(run, TextsOf(SweepEdition::English), "en-US"),
+    EXPECT_EQ(BrokenPromises(run, TextsOf(SweepEdition::English), EntriesOf("en-US")),
               (std::vector<std::string>{"2 host reference(s) or array(s) left held",
                                         "call violation: the application: No member 99."}));
 }

@@ -55,9 +55,6 @@ std::string TakenBySimulatedHost(VARIANT& argument) {
     constexpr sim::ParameterType kIndex[] = {sim::ParameterType::Variant};
     DISPPARAMS parameters{&argument, nullptr, 1, 0};
     const ReceivedArguments received(parameters, kIndex);
-    if (received.Refusal()) return "refused by hostsim: " + received.Refusal()->description;
-    // An index is read, not written: it may arrive holding any number.
-    if (!received.Unclean().empty()) return "unclean: " + received.Unclean()[0].description;
     const auto index = sim::IndexOf(received.Values()[0]);
     if (!index) return Refused(index.failure().number);
     return std::to_string(index.value());
@@ -68,7 +65,6 @@ std::string DoubleTakenBySimulatedHost(VARIANT& argument) {
     const std::vector<sim::ParameterType> density = {sim::ParameterType::Double};
     DISPPARAMS parameters{&argument, nullptr, 1, 0};
     const ReceivedArguments received(parameters, density);
-    if (received.Refusal()) return "refused by hostsim: " + received.Refusal()->description;
     const sim::TakenArguments taken = sim::TakeArguments(density, received.Values());
     if (const auto* refusal = std::get_if<sim::ArgumentRefusal>(&taken)) {
         return Refused(refusal->number);
