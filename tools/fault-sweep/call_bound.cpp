@@ -1,5 +1,6 @@
 #include "tools/fault-sweep/call_bound.h"
 
+#include <cmath>
 #include <limits>
 #include <map>
 #include <set>
@@ -81,8 +82,32 @@ std::size_t OccurrenceVisits(const nlohmann::json& host) {
     return visits[active->get<std::string>()];
 }
 
+std::size_t ClaimedItems(const nlohmann::json& host) {
+    const auto faults = host.find("faults");
+    if (faults == host.end() || !faults->is_array()) return 0;
+    // The top list and that of every occurrence walked.
+    const std::size_t lists = Sum(OccurrenceVisits(host), 1);
+    std::size_t claimed = 0;
+    for (const nlohmann::json& fault : *faults) {
+        if (!fault.is_object() || fault.value("operation", "") != "ListCount") continue;
+        const auto returns = fault.find("returns");
+        if (returns == fault.end()) continue;
+        // A plain number, or a typed one: {"type": "int16", "value": N}.
+        const nlohmann::json& count =
+            returns->is_object() ? returns->value("value", nlohmann::json()) : *returns;
+        if (!count.is_number()) continue;
+        const double items = std::ceil(count.get<double>());
+        if (!(items > 0)) continue;
+        const std::size_t each =
+            items >= static_cast<double>(kMost) ? kMost : static_cast<std::size_t>(items);
+        claimed = Sum(claimed, Product(each, fault.contains("target") ? 1 : lists));
+    }
+    return claimed;
+}
+
 std::size_t CallBound(const nlohmann::json& host) {
-    return Sum(kFixedCalls, Product(OccurrenceVisits(host), kCallsPerOccurrence));
+    return Sum(kFixedCalls,
+               Product(Sum(OccurrenceVisits(host), ClaimedItems(host)), kCallsPerOccurrence));
 }
 
 }  // namespace tolvane::sweep

@@ -1,7 +1,8 @@
 // How many host calls a run over a scenario may make before the sweep takes it for one that
 // does not end: the occurrences its walk visits times the calls one occurrence can cost, plus
-// the calls of the run around the walk. A large scenario is judged; a walk that goes round a
-// cycle of documents is the one run that does not end.
+// the calls of the run around the walk, plus the items that a fault's count of a list claims
+// beyond it. A large scenario is judged; a walk that goes round a cycle of documents is the one
+// run that does not end.
 #pragma once
 
 #include <cstddef>
@@ -21,7 +22,12 @@ inline constexpr std::size_t kFixedCalls = 1000;
 // counts no further. Beyond what a size_t holds, the most it holds.
 std::size_t OccurrenceVisits(const nlohmann::json& host);
 
-// kFixedCalls and kCallsPerOccurrence for each visit.
+// The items that the host's `ListCount` faults which return a count make the walk ask for: the
+// count once for a fault aimed at one list, and once for every list walked for one aimed at
+// any. The walk asks for each, whether the list has it or not.
+std::size_t ClaimedItems(const nlohmann::json& host);
+
+// kFixedCalls, and kCallsPerOccurrence for each visit and each claimed item.
 std::size_t CallBound(const nlohmann::json& host);
 
 }  // namespace tolvane::sweep

@@ -1,5 +1,6 @@
 // The bound of a run's host calls grows with the occurrences its walk visits: a full list is
-// judged, a document used in many places counts in each, and a cycle of documents stays bounded.
+// judged, a document used in many places counts in each, and a cycle of documents stays bounded;
+// a fault's count of a list adds the items it claims.
 #include "tools/fault-sweep/call_bound.h"
 
 #include <gtest/gtest.h>
@@ -40,6 +41,44 @@ TEST(CallBound, CountsEveryOccurrenceTheWalkVisits) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(OccurrenceVisits(c.host), c.visits);
         EXPECT_EQ(CallBound(c.host), kFixedCalls + c.visits * kCallsPerOccurrence);
+    }
+}
+
+TEST(CallBound, AddsTheItemsThatAFaultsCountOfAListClaims) {
+    const nlohmann::json documents = {{"Top.asm", ListOf("Sub.asm", 3)},
+                                      {"Sub.asm", ListOf("P.par", 2)},
+                                      {"P.par", {{"kind", 1}}}};
+    const std::size_t visits = 3 + 3 * 2;
+    const struct {
+        const char* name;
+        nlohmann::json faults;
+        std::size_t claimed;
+    } cases[] = {
+        {"a count for one list",
+         {{{"operation", "ListCount"}, {"target", "1"}, {"returns", 100000}}},
+         100000},
+        {"a count for every list",
+         {{{"operation", "ListCount"}, {"returns", 7}}},
+         7 * (visits + 1)},
+        {"a typed count",
+         {{{"operation", "ListCount"},
+           {"target", ""},
+           {"returns", {{"type", "int16"}, {"value", 40}}}}},
+         40},
+        {"a fractional count", {{{"operation", "ListCount"}, {"target", ""}, {"returns", 2.5}}}, 3},
+        {"counts that claim nothing",
+         {{{"operation", "ListCount"}, {"target", ""}, {"returns", -1}},
+          {{"operation", "ListCount"}, {"target", ""}, {"returns", "9"}},
+          {{"operation", "ListCount"}, {"target", ""}, {"error", {{"number", -2147467259}}}},
+          {{"operation", "ListItem"}, {"target", ""}, {"returns", 100}}},
+         0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const nlohmann::json host = {
+            {"active", "Top.asm"}, {"documents", documents}, {"faults", c.faults}};
+        EXPECT_EQ(ClaimedItems(host), c.claimed);
+        EXPECT_EQ(CallBound(host), kFixedCalls + (visits + c.claimed) * kCallsPerOccurrence);
     }
 }
 
