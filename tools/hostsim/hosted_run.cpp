@@ -4,12 +4,12 @@
 #include <windows.h>
 
 #include "host/com/apartment.h"
-#include "tools/hostsim/host_process.h"
-#include "tools/hostsim/host_registration.h"
-#include "tools/hostsim/program_process.h"
-#include "tools/hostsim/served_host.h"
+#include "tools/hostsim/host_process/host_process.h"
+#include "tools/hostsim/program/program_process.h"
+#include "tools/hostsim/serving/host_registration.h"
+#include "tools/hostsim/serving/served_host.h"
+#include "tools/hostsim/serving/type_library.h"
 #include "tools/hostsim/step_failure.h"
-#include "tools/hostsim/type_library.h"
 
 namespace tolvane::hostsim {
 

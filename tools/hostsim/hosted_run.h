@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "sim/simulated_host.h"
-#include "tools/hostsim/incoming_calls.h"
-#include "tools/hostsim/program_dialog_driver.h"
-#include "tools/hostsim/program_process.h"
-#include "tools/hostsim/run_record.h"
+#include "tools/hostsim/program/program_dialog_driver.h"
+#include "tools/hostsim/program/program_process.h"
+#include "tools/hostsim/records/run_record.h"
+#include "tools/hostsim/serving/incoming_calls.h"
 
 namespace tolvane::hostsim {
 

@@ -14,9 +14,9 @@
 #include "sim/host_model.h"
 #include "sim/simulated_host.h"
 #include "tools/hostsim/command_line.h"
-#include "tools/hostsim/host_server.h"
+#include "tools/hostsim/host_process/host_server.h"
 #include "tools/hostsim/hosted_run.h"
-#include "tools/hostsim/user_locale.h"
+#include "tools/hostsim/program/user_locale.h"
 #include "windows/own_path.h"
 #include "windows/wide_text.h"
 
