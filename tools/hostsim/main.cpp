@@ -80,7 +80,7 @@ int Run(const runner::RunnerOptions& options, const hostsim::HostsimOptions& own
         throw runner::UsageError("--round-trips and --call-record are for a host that lives");
     }
     std::optional<hostsim::CallRecord> calls;
-    if (call_record_path) record.calls = &calls.emplace(*call_record_path);
+    if (call_record_path) calls.emplace(*call_record_path);
     hostsim::HostedOutcome outcome;
     if (host_dies) {
         // A host that dies is served by a process of its own, which gives no raw answers.
@@ -91,7 +91,7 @@ int Run(const runner::RunnerOptions& options, const hostsim::HostsimOptions& own
     } else {
         sim::SimulatedHost host(scenario.host, scenario.path, record.HostTranscript(),
                                 sim::RawAnswers::Served);
-        outcome = hostsim::RunHosted(host, record, settings);
+        outcome = hostsim::RunHosted(host, record, calls ? &*calls : nullptr, settings);
     }
     if (calls) calls->Close();
     if (outcome.failure) {

@@ -108,7 +108,7 @@ void HostProcess::Read() {
             record_.ArrayHanded(PrintFromJson(message->at("array")));
             WriteMessage(to_host_.get(), ack);
         } else if (message->contains("progress")) {
-            record_.progress.Moved();
+            progress_.Moved();
         } else if (message->contains("dying")) {
             Kill();
         } else if (message->contains("ready")) {

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/hostsim/records/progress_clock.h"
 #include "tools/hostsim/records/run_record.h"
 #include "windows/unique_owners.h"
 
@@ -25,7 +26,9 @@ struct HostAccount {
 
 class HostProcess {
 public:
-    explicit HostProcess(RunRecord& record) : record_(record) {}
+    // The host's notes of round trips move `progress`.
+    HostProcess(RunRecord& record, ProgressClock& progress)
+        : record_(record), progress_(progress) {}
     ~HostProcess();  // ends a host still running and waits for its channel to close
     HostProcess(const HostProcess&) = delete;
     HostProcess& operator=(const HostProcess&) = delete;
@@ -44,6 +47,7 @@ private:
     void Read();
 
     RunRecord& record_;
+    ProgressClock& progress_;
     windows::UniqueHandle process_;
     windows::UniqueHandle to_host_;
     windows::UniqueHandle from_host_;

@@ -12,8 +12,9 @@
 #include "runner/run_verdict.h"
 #include "sim/simulated_host.h"
 #include "tools/hostsim/host_process/host_channel.h"
-#include "tools/hostsim/program/program_process.h"
+#include "tools/hostsim/serving/message_pump.h"
 #include "tools/hostsim/serving/served_host.h"
+#include "tools/hostsim/serving/serving_seams.h"
 #include "tools/hostsim/step_failure.h"
 #include "windows/unique_owners.h"
 
@@ -60,35 +61,37 @@ private:
 }  // namespace
 
 int ServeHost(const runner::Scenario& scenario, std::uint64_t dies_at_call) {
-    RunRecord record;  // first: the objects the program leaves held go with the apartment
+    RunRecord record;
     const HANDLE to_parent = GetStdHandle(STD_OUTPUT_HANDLE);
     ParentLine parent(GetStdHandle(STD_INPUT_HANDLE));
     const auto send = [&](const nlohmann::json& message) {
         if (WriteMessage(to_parent, message)) parent.WaitAcknowledged();
     };
+    sim::SimulatedHost host(scenario.host, scenario.path, record.HostTranscript());
+    // Every computation and array the call recorded, before its answer leaves.
+    std::size_t events_sent = 0;
+    std::size_t arrays_sent = 0;
+    // Before the apartment: the objects the program leaves held go with it, and use the seams.
+    const ServingSeams seams{
+        host, record, nullptr, [&] {
+            for (const nlohmann::json& event : record.Events(events_sent)) {
+                send(event);
+                ++events_sent;
+            }
+            for (const ArrayPrint& print : record.HeldArraysFrom(arrays_sent)) {
+                send({{"array", PrintJson(print)}});
+                ++arrays_sent;
+            }
+        }};
     const com::ApartmentGuard apartment;
     if (FAILED(apartment.Status())) {
         WriteMessage(to_parent, {{"failure", StepFailed("CoInitializeEx", apartment.Status())}});
         return runner::kRunFailed;
     }
-    sim::SimulatedHost host(scenario.host, scenario.path, record.HostTranscript());
-    // Every computation and array the call recorded, before its answer leaves.
-    std::size_t events_sent = 0;
-    std::size_t arrays_sent = 0;
-    record.call_answered = [&] {
-        for (const nlohmann::json& event : record.Events(events_sent)) {
-            send(event);
-            ++events_sent;
-        }
-        for (const ArrayPrint& print : record.HeldArraysFrom(arrays_sent)) {
-            send({{"array", PrintJson(print)}});
-            ++arrays_sent;
-        }
-    };
     // The parent's watchdog hears that round trips arrive, now and then: often enough for any
     // idle limit, seldom enough to cost nothing. It waits for no acknowledgement.
     ULONGLONG progress_told_ms = 0;
-    ServedHost served(host, record, [&](std::uint64_t call) {
+    ServedHost served(seams, [&](std::uint64_t call) {
         if (call == dies_at_call) {
             WriteMessage(to_parent, {{"dying", call}});
             Sleep(INFINITE);  // the parent ends this process here, in the middle of the call

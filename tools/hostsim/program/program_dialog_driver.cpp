@@ -115,10 +115,11 @@ std::optional<std::string> ReadIconKind(HWND notice) {
 }  // namespace
 
 ProgramDialogDriver::ProgramDialogDriver(DWORD program_process, DriverSettings settings,
-                                         RunRecord& record)
+                                         RunRecord& record, ProgressClock& progress)
     : program_process_(program_process),
       settings_(std::move(settings)),
       record_(record),
+      progress_(progress),
       thread_(CreateThread(nullptr, 0, &ProgramDialogDriver::ThreadStart, this, 0, nullptr)) {}
 
 ProgramDialogDriver::~ProgramDialogDriver() { Stop(); }
@@ -139,11 +140,11 @@ void ProgramDialogDriver::Run() {
     std::optional<com::ApartmentGuard> apartment;
     if (settings_.picture_directory) apartment.emplace(com::Apartment::MultiThreaded);
     while (HWND dialog = WaitForDialog()) {
-        record_.progress.Moved();
+        progress_.Moved();
         Answer(dialog);
-        record_.progress.Moved();
+        progress_.Moved();
         WaitUntilClosed(dialog);
-        record_.progress.Moved();
+        progress_.Moved();
     }
 }
 
@@ -203,7 +204,7 @@ void ProgramDialogDriver::AnswerPrompt(HWND dialog) {
     if (answers_given_ < settings_.answers.size()) answer = settings_.answers[answers_given_++];
     if (answer) {
         Type(GetDlgItem(dialog, IDC_ENTRY), *answer);
-        record_.progress.Moved();
+        progress_.Moved();
     }
     SavePicture(dialog, "prompt");
     record_.Prompt(caption, prompt, answer);

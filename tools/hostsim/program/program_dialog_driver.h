@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/hostsim/records/progress_clock.h"
 #include "tools/hostsim/records/run_record.h"
 #include "windows/unique_owners.h"
 
@@ -27,7 +28,9 @@ struct DriverSettings {
 
 class ProgramDialogDriver {
 public:
-    ProgramDialogDriver(DWORD program_process, DriverSettings settings, RunRecord& record);
+    // Each dialog seen or answered, and each text typed, moves `progress`.
+    ProgramDialogDriver(DWORD program_process, DriverSettings settings, RunRecord& record,
+                        ProgressClock& progress);
     ~ProgramDialogDriver();  // stops the thread
     ProgramDialogDriver(const ProgramDialogDriver&) = delete;
     ProgramDialogDriver& operator=(const ProgramDialogDriver&) = delete;
@@ -47,6 +50,7 @@ private:
     const DWORD program_process_;
     const DriverSettings settings_;
     RunRecord& record_;
+    ProgressClock& progress_;
     std::size_t answers_given_ = 0;
     std::size_t prompts_shown_ = 0;
     std::size_t pictures_saved_ = 0;

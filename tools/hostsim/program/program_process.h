@@ -45,9 +45,4 @@ private:
     ArrayWatch watch_;  // last: ends the program, if still running, before the handle closes
 };
 
-// Serves this thread's messages for a while, so that releases already on their way arrive.
-void ServeMessagesFor(DWORD milliseconds);
-// Serves this thread's messages until the event is signalled.
-void ServeMessagesUntil(HANDLE event);
-
 }  // namespace tolvane::hostsim

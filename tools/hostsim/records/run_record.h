@@ -6,34 +6,20 @@
 #include <windows.h>
 
 #include <cstddef>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "sim/raw_answer.h"
 #include "sim/transcript.h"
 #include "tools/hostsim/records/array_print.h"
-#include "tools/hostsim/records/call_record.h"
-#include "tools/hostsim/records/progress_clock.h"
 #include "windows/unique_owners.h"
 
 namespace tolvane::hostsim {
 
 class RunRecord {
 public:
-    // Told after each call the host has answered, before the answer leaves: a host served from
-    // a process of its own passes on what the call recorded here.
-    std::function<void()> call_answered;
-    // Asked after each call the host has performed: the raw answer that takes its place, if any.
-    std::function<const sim::RawAnswer*()> raw_answer;
-    // Where the calls are recorded, if they are.
-    CallRecord* calls = nullptr;
-    // Moved by every round trip, dialog and text typed; needs no lock.
-    ProgressClock progress;
-
     // The transcript for the simulated host's constructor: the host writes its computations
     // into it, and only within `HostCall`.
     sim::Transcript& HostTranscript() { return transcript_; }

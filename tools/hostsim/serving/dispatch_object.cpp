@@ -62,18 +62,18 @@ std::span<const sim::ParameterType> DeclaredParameters(const automation::Object&
 }  // namespace
 
 Microsoft::WRL::ComPtr<IDispatch> DispatchObject::Wrap(automation::ObjectRef object,
-                                                       RunRecord& record) {
+                                                       const ServingSeams& seams) {
     if (!object) return nullptr;
-    return com::AdoptNew<IDispatch>(new DispatchObject(std::move(object), record));
+    return com::AdoptNew<IDispatch>(new DispatchObject(std::move(object), seams));
 }
 
-DispatchObject::DispatchObject(automation::ObjectRef object, RunRecord& record)
+DispatchObject::DispatchObject(automation::ObjectRef object, const ServingSeams& seams)
     : object_(std::move(object)),
-      record_(record),
-      number_(record.calls ? record.calls->NewObject() : 0) {}
+      seams_(seams),
+      number_(seams.calls ? seams.calls->NewObject() : 0) {}
 
 DispatchObject::~DispatchObject() {
-    if (record_.calls) record_.calls->Freed(number_);
+    if (seams_.calls) seams_.calls->Freed(number_);
 }
 
 HRESULT DispatchObject::QueryInterface(REFIID iid, void** out) noexcept {
@@ -86,10 +86,10 @@ HRESULT DispatchObject::QueryInterface(REFIID iid, void** out) noexcept {
 HRESULT DispatchObject::QueryHostInterface(REFIID iid, void** out) {
     auto typed = object_->QueryInterface(com::ToInterfaceId(iid));
     if (!typed) return FAILED(typed.failure().number) ? typed.failure().number : E_NOINTERFACE;
-    auto wrapper = Wrap(std::move(typed.value()), record_);
+    auto wrapper = Wrap(std::move(typed.value()), seams_);
     if (!wrapper) return E_NOINTERFACE;
-    if (record_.calls) {
-        record_.calls->Queried(number_, iid, static_cast<DispatchObject*>(wrapper.Get())->number_);
+    if (seams_.calls) {
+        seams_.calls->Queried(number_, iid, static_cast<DispatchObject*>(wrapper.Get())->number_);
     }
     *out = wrapper.Detach();
     return S_OK;
@@ -110,7 +110,7 @@ HRESULT DispatchObject::GetIDsOfNames(REFIID, LPOLESTR* names, UINT count, LCID,
     if (names == nullptr || ids == nullptr || count == 0) return E_INVALIDARG;
     // Named parameters have no ids: the host's members take positional arguments only.
     for (UINT index = 1; index < count; ++index) ids[index] = DISPID_UNKNOWN;
-    if (record_.calls) record_.calls->Named(number_, names[0]);
+    if (seams_.calls) seams_.calls->Named(number_, names[0]);
     const HRESULT found = Guarded([&] { return MemberId(names[0], &ids[0]); });
     if (FAILED(found)) return found;
     return count > 1 ? DISP_E_UNKNOWNNAME : S_OK;
@@ -131,17 +131,16 @@ HRESULT DispatchObject::Invoke(DISPID member, REFIID, LCID, WORD flags, DISPPARA
     if (parameters == nullptr) return E_INVALIDARG;
     return Guarded([&] {
         nlohmann::json arguments;
-        if (record_.calls) arguments = CallRecord::ArgumentsOf(*parameters);
+        if (seams_.calls) arguments = CallRecord::ArgumentsOf(*parameters);
         const HRESULT answer = Call(member, flags, *parameters, result, exception, argument_error);
-        if (record_.calls) {
+        if (seams_.calls) {
             const bool gave_object =
                 result != nullptr && V_VT(result) == VT_DISPATCH && V_DISPATCH(result) != nullptr;
             const std::uint64_t given =
                 gave_object ? static_cast<DispatchObject*>(V_DISPATCH(result))->number_ : 0;
-            record_.calls->Invoked(number_, member, flags, std::move(arguments), *parameters,
-                                   given);
+            seams_.calls->Invoked(number_, member, flags, std::move(arguments), *parameters, given);
         }
-        if (record_.call_answered) record_.call_answered();
+        if (seams_.call_answered) seams_.call_answered();
         return answer;
     });
 }
@@ -149,7 +148,7 @@ HRESULT DispatchObject::Invoke(DISPID member, REFIID, LCID, WORD flags, DISPPARA
 HRESULT DispatchObject::Call(DISPID member, WORD flags, DISPPARAMS& parameters, VARIANT* result,
                              EXCEPINFO* exception, UINT* argument_error) {
     if (parameters.cNamedArgs != 0) {
-        record_.AddViolation("member " + std::to_string(member) + ": named arguments");
+        seams_.record.AddViolation("member " + std::to_string(member) + ": named arguments");
         return DISP_E_NONAMEDARGS;
     }
     ReceivedArguments arguments(parameters, DeclaredParameters(*object_, member));
@@ -163,13 +162,13 @@ HRESULT DispatchObject::Call(DISPID member, WORD flags, DISPPARAMS& parameters, 
     // property get or either.
     const auto kind = static_cast<CallKind>(flags);
     const sim::RawAnswer* raw = nullptr;
-    auto outcome = record_.HostCall([&] {
+    auto outcome = seams_.record.HostCall([&] {
         auto performed = object_->Invoke(member, kind, arguments.Values());
-        if (record_.raw_answer) raw = record_.raw_answer();
+        raw = seams_.host.TakeRawAnswer();
         return performed;
     });
-    const HRESULT handed_back = arguments.HandBack(record_);
-    if (raw != nullptr) return ReplyRaw(*raw, parameters, result, exception, record_);
+    const HRESULT handed_back = arguments.HandBack(seams_.record);
+    if (raw != nullptr) return ReplyRaw(*raw, parameters, result, exception, seams_.record);
     if (!outcome) {
         name_argument(outcome.failure().argument);
         return ReportFailure(outcome.failure(), exception);
@@ -180,16 +179,16 @@ HRESULT DispatchObject::Call(DISPID member, WORD flags, DISPPARAMS& parameters, 
 
 HRESULT DispatchObject::PlaceResult(Value value, VARIANT* result) {
     if (result == nullptr) return S_OK;  // the caller wants no result; ours is released here
-    return PlaceValue(std::move(value), *result, record_);
+    return PlaceValue(std::move(value), *result, seams_);
 }
 
 // A list's enumerator goes out as the IUnknown its declaration names, every other object as
 // an IDispatch.
-HRESULT PlaceValue(Value value, VARIANT& placed, RunRecord& record) {
+HRESULT PlaceValue(Value value, VARIANT& placed, const ServingSeams& seams) {
     VariantInit(&placed);
     if (const auto plain = com::PlacePlainValue(value, placed)) return *plain;
     if (value.type() != VarType::Object) {
-        record.AddViolation("a by-reference value as a call's result");
+        seams.record.AddViolation("a by-reference value as a call's result");
         return E_UNEXPECTED;
     }
     automation::ObjectRef& object = value.as<automation::ObjectRef>();
@@ -197,12 +196,12 @@ HRESULT PlaceValue(Value value, VARIANT& placed, RunRecord& record) {
         object.release();
         V_VT(&placed) = VT_UNKNOWN;
         V_UNKNOWN(&placed) =
-            EnumeratorObject::Wrap(std::unique_ptr<sim::ListEnumerator>(enumerator), record)
+            EnumeratorObject::Wrap(std::unique_ptr<sim::ListEnumerator>(enumerator), seams)
                 .Detach();
         return S_OK;
     }
     V_VT(&placed) = VT_DISPATCH;
-    V_DISPATCH(&placed) = DispatchObject::Wrap(std::move(object), record).Detach();
+    V_DISPATCH(&placed) = DispatchObject::Wrap(std::move(object), seams).Detach();
     return S_OK;
 }
 

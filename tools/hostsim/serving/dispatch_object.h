@@ -11,14 +11,15 @@
 #include "host/automation/object.h"
 #include "host/automation/value.h"
 #include "host/com/unknown_object.h"
-#include "tools/hostsim/records/run_record.h"
+#include "tools/hostsim/serving/serving_seams.h"
 
 namespace tolvane::hostsim {
 
 class DispatchObject final : public com::UnknownObject<DispatchObject, IDispatch> {
 public:
     // A new COM object for the reference; null for an empty one.
-    static Microsoft::WRL::ComPtr<IDispatch> Wrap(automation::ObjectRef object, RunRecord& record);
+    static Microsoft::WRL::ComPtr<IDispatch> Wrap(automation::ObjectRef object,
+                                                  const ServingSeams& seams);
 
     // A host interface is another object, wrapping the simulated object's own answer.
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) noexcept override;
@@ -33,7 +34,7 @@ public:
 
 private:
     friend UnknownObject;
-    DispatchObject(automation::ObjectRef object, RunRecord& record);
+    DispatchObject(automation::ObjectRef object, const ServingSeams& seams);
     ~DispatchObject();
     static bool Answers(REFIID iid) { return IsEqualIID(iid, IID_IDispatch); }
 
@@ -44,12 +45,12 @@ private:
     HRESULT PlaceResult(automation::Value value, VARIANT* result);
 
     automation::ObjectRef object_;
-    RunRecord& record_;
+    const ServingSeams& seams_;
     const std::uint64_t number_;  // in the record of calls; 0 when none is kept
 };
 
 // A value of the host's into a VARIANT that the caller then owns: a call's result, or an item a
 // list's enumerator gives.
-HRESULT PlaceValue(automation::Value value, VARIANT& placed, RunRecord& record);
+HRESULT PlaceValue(automation::Value value, VARIANT& placed, const ServingSeams& seams);
 
 }  // namespace tolvane::hostsim

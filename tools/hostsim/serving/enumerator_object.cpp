@@ -12,19 +12,19 @@ namespace tolvane::hostsim {
 using Microsoft::WRL::ComPtr;
 
 Microsoft::WRL::ComPtr<IEnumVARIANT> EnumeratorObject::Wrap(
-    std::unique_ptr<sim::ListEnumerator> enumerator, RunRecord& record) {
-    return com::AdoptNew<IEnumVARIANT>(new EnumeratorObject(std::move(enumerator), record));
+    std::unique_ptr<sim::ListEnumerator> enumerator, const ServingSeams& seams) {
+    return com::AdoptNew<IEnumVARIANT>(new EnumeratorObject(std::move(enumerator), seams));
 }
 
 EnumeratorObject::EnumeratorObject(std::unique_ptr<sim::ListEnumerator> enumerator,
-                                   RunRecord& record)
-    : enumerator_(std::move(enumerator)), record_(record) {}
+                                   const ServingSeams& seams)
+    : enumerator_(std::move(enumerator)), seams_(seams) {}
 
 template <typename Body>
 HRESULT EnumeratorObject::Answer(Body body) {
     return Guarded([&] {
         const HRESULT answer = body();
-        if (record_.call_answered) record_.call_answered();
+        if (seams_.call_answered) seams_.call_answered();
         return answer;
     });
 }
@@ -39,9 +39,9 @@ HRESULT EnumeratorObject::Next(ULONG count, VARIANT* items, ULONG* fetched) {
 }
 
 HRESULT EnumeratorObject::Fill(ULONG count, VARIANT* items, ULONG& filled) {
-    sim::EnumeratedItems given = record_.HostCall([&] { return enumerator_->Next(count); });
+    sim::EnumeratedItems given = seams_.record.HostCall([&] { return enumerator_->Next(count); });
     for (automation::Value& item : given.items) {
-        const HRESULT placed = PlaceValue(std::move(item), items[filled], record_);
+        const HRESULT placed = PlaceValue(std::move(item), items[filled], seams_);
         if (FAILED(placed)) return placed;
         ++filled;
     }
@@ -53,13 +53,13 @@ HRESULT EnumeratorObject::Fill(ULONG count, VARIANT* items, ULONG& filled) {
 
 HRESULT EnumeratorObject::Skip(ULONG count) {
     return Answer([&] {
-        return record_.HostCall([&] { return enumerator_->Skip(count); }) ? S_OK : S_FALSE;
+        return seams_.record.HostCall([&] { return enumerator_->Skip(count); }) ? S_OK : S_FALSE;
     });
 }
 
 HRESULT EnumeratorObject::Reset() {
     return Answer([&] {
-        record_.HostCall([&] { enumerator_->Reset(); });
+        seams_.record.HostCall([&] { enumerator_->Reset(); });
         return S_OK;
     });
 }
@@ -68,8 +68,8 @@ HRESULT EnumeratorObject::Clone(IEnumVARIANT** out) {
     if (out == nullptr) return E_POINTER;
     *out = nullptr;
     return Answer([&] {
-        auto clone = record_.HostCall([&] { return enumerator_->Clone(); });
-        *out = Wrap(std::move(clone), record_).Detach();
+        auto clone = seams_.record.HostCall([&] { return enumerator_->Clone(); });
+        *out = Wrap(std::move(clone), seams_).Detach();
         return S_OK;
     });
 }

@@ -10,14 +10,14 @@
 
 #include "host/com/unknown_object.h"
 #include "sim/list_enumerator.h"
-#include "tools/hostsim/records/run_record.h"
+#include "tools/hostsim/serving/serving_seams.h"
 
 namespace tolvane::hostsim {
 
 class EnumeratorObject final : public com::UnknownObject<EnumeratorObject, IEnumVARIANT> {
 public:
     static Microsoft::WRL::ComPtr<IEnumVARIANT> Wrap(
-        std::unique_ptr<sim::ListEnumerator> enumerator, RunRecord& record);
+        std::unique_ptr<sim::ListEnumerator> enumerator, const ServingSeams& seams);
 
     // `fetched` may be null, as VBScript passes it.
     HRESULT STDMETHODCALLTYPE Next(ULONG count, VARIANT* items, ULONG* fetched) override;
@@ -27,18 +27,18 @@ public:
 
 private:
     friend UnknownObject;
-    EnumeratorObject(std::unique_ptr<sim::ListEnumerator> enumerator, RunRecord& record);
+    EnumeratorObject(std::unique_ptr<sim::ListEnumerator> enumerator, const ServingSeams& seams);
     ~EnumeratorObject() = default;
     static bool Answers(REFIID iid) { return IsEqualIID(iid, IID_IEnumVARIANT); }
 
     // One method as a call the host answers; each body asks the simulated enumerator under
-    // the record's lock.
+    // the run record's lock.
     template <typename Body>
     HRESULT Answer(Body body);
     HRESULT Fill(ULONG count, VARIANT* items, ULONG& filled);
 
     std::unique_ptr<sim::ListEnumerator> enumerator_;
-    RunRecord& record_;
+    const ServingSeams& seams_;
 };
 
 }  // namespace tolvane::hostsim

@@ -12,11 +12,10 @@
 #include <string>
 
 #include "host/com/resource_owners.h"
-#include "sim/simulated_host.h"
-#include "tools/hostsim/records/run_record.h"
 #include "tools/hostsim/serving/host_registration.h"
 #include "tools/hostsim/serving/host_stubs.h"
 #include "tools/hostsim/serving/incoming_calls.h"
+#include "tools/hostsim/serving/serving_seams.h"
 #include "tools/hostsim/serving/standing_stubs.h"
 
 namespace tolvane::hostsim {
@@ -26,9 +25,9 @@ inline constexpr DWORD kSettleMs = 200;
 
 class ServedHost {
 public:
-    // `arrived` as for IncomingCalls::Create; each round trip moves the record's progress too.
-    ServedHost(sim::SimulatedHost& host, RunRecord& record,
-               std::function<void(std::uint64_t)> arrived = nullptr);
+    // `seams` serve every object handed out and must outlive the apartment, which releases the
+    // objects the program leaves held; `arrived` as for IncomingCalls::Create.
+    ServedHost(const ServingSeams& seams, std::function<void(std::uint64_t)> arrived);
 
     // Nothing, or what failed. A host that is not running leaves no entry in the table, and
     // neither does one whose lookup the scenario makes fail.
@@ -38,8 +37,7 @@ public:
     RoundTripCounts Counts() const { return calls_->Counts(); }
 
 private:
-    sim::SimulatedHost& host_;
-    RunRecord& record_;
+    const ServingSeams& seams_;
     HostStubs host_stubs_;
     StandingStubs stubs_;
     Microsoft::WRL::ComPtr<IncomingCalls> calls_;
