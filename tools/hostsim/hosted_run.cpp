@@ -9,9 +9,9 @@
 #include "tools/hostsim/host_process/host_process.h"
 #include "tools/hostsim/program/program_process.h"
 #include "tools/hostsim/records/progress_clock.h"
+#include "tools/hostsim/serving/apartment_host.h"
 #include "tools/hostsim/serving/host_registration.h"
 #include "tools/hostsim/serving/message_pump.h"
-#include "tools/hostsim/serving/served_host.h"
 #include "tools/hostsim/serving/serving_seams.h"
 #include "tools/hostsim/serving/type_library.h"
 #include "tools/hostsim/step_failure.h"
@@ -91,16 +91,16 @@ HostedOutcome RunHosted(sim::SimulatedHost& host, RunRecord& record, CallRecord*
     ProgressClock progress;  // moved by every round trip, dialog and text typed
     InstalledHost installed;
     if (auto failure = installed.Install(host.Declarations())) return OutcomeOf(failure);
-    ServedHost served(seams, [&progress](std::uint64_t) { progress.Moved(); });
-    if (auto failure = served.Start()) return OutcomeOf(failure);
+    ApartmentHost apartment_host(seams, [&progress](std::uint64_t) { progress.Moved(); });
+    if (auto failure = apartment_host.Start()) return OutcomeOf(failure);
     ProgramProcess program(record);
     HostedOutcome outcome = OutcomeOf(RunProgram(program, settings, record, progress));
     ServeMessagesFor(kSettleMs);
-    served.End();
+    apartment_host.End();
     // The arrays the program still holds are host references it left held, as on Linux.
     outcome.held_references = host.HeldReferences() + record.ArraysHeld();
     outcome.host_violations = host.CallViolations();
-    outcome.round_trips = served.Counts();
+    outcome.round_trips = apartment_host.Counts();
     return outcome;
 }
 

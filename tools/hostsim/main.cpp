@@ -14,7 +14,7 @@
 #include "sim/host_model.h"
 #include "sim/simulated_host.h"
 #include "tools/hostsim/command_line.h"
-#include "tools/hostsim/host_process/host_server.h"
+#include "tools/hostsim/host_process/host_end.h"
 #include "tools/hostsim/hosted_run.h"
 #include "tools/hostsim/program/user_locale.h"
 #include "windows/own_path.h"
@@ -64,7 +64,8 @@ std::wstring ServerCommand(const runner::RunnerOptions& options, std::uint64_t d
 
 int Run(const runner::RunnerOptions& options, const hostsim::HostsimOptions& own,
         const runner::Scenario& scenario) {
-    if (own.serve_host_dying_at) return hostsim::ServeHost(scenario, *own.serve_host_dying_at);
+    if (own.serve_host_dying_at)
+        return hostsim::RunAsHostProcess(scenario, *own.serve_host_dying_at);
     if (const auto mismatch = hostsim::UserLocaleMismatch(scenario.locale)) {
         std::cerr << kName << ": " << scenario.path << ": " << *mismatch << '\n';
         return runner::kRunFailed;

@@ -1,4 +1,4 @@
-#include "tools/hostsim/serving/served_host.h"
+#include "tools/hostsim/serving/apartment_host.h"
 
 #include <utility>
 
@@ -7,12 +7,12 @@
 
 namespace tolvane::hostsim {
 
-ServedHost::ServedHost(const ServingSeams& seams, std::function<void(std::uint64_t)> arrived)
+ApartmentHost::ApartmentHost(const ServingSeams& seams, std::function<void(std::uint64_t)> arrived)
     : seams_(seams),
       calls_(IncomingCalls::Create(std::move(arrived))),
       calls_registration_(com::RegisterMessageFilter(calls_.Get())) {}
 
-std::optional<std::string> ServedHost::Start() {
+std::optional<std::string> ApartmentHost::Start() {
     if (auto failure = host_stubs_.Register()) return failure;
     if (auto failure = stubs_.Stand()) return failure;
     auto found = seams_.host.RunningObjects().Find(sim::kHostClassName);

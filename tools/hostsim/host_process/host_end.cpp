@@ -1,7 +1,7 @@
 // The host's end of the channel. Its standard input carries the parent's acknowledgements and
 // its stop, read by a thread of their own; its output, the messages (and, unacknowledged, a note
 // of progress now and then); its errors, diagnostics.
-#include "tools/hostsim/host_process/host_server.h"
+#include "tools/hostsim/host_process/host_end.h"
 
 #include <windows.h>
 
@@ -12,8 +12,8 @@
 #include "runner/run_verdict.h"
 #include "sim/simulated_host.h"
 #include "tools/hostsim/host_process/host_channel.h"
+#include "tools/hostsim/serving/apartment_host.h"
 #include "tools/hostsim/serving/message_pump.h"
-#include "tools/hostsim/serving/served_host.h"
 #include "tools/hostsim/serving/serving_seams.h"
 #include "tools/hostsim/step_failure.h"
 #include "windows/unique_owners.h"
@@ -60,7 +60,7 @@ private:
 
 }  // namespace
 
-int ServeHost(const runner::Scenario& scenario, std::uint64_t dies_at_call) {
+int RunAsHostProcess(const runner::Scenario& scenario, std::uint64_t dies_at_call) {
     RunRecord record;
     const HANDLE to_parent = GetStdHandle(STD_OUTPUT_HANDLE);
     ParentLine parent(GetStdHandle(STD_INPUT_HANDLE));
@@ -91,7 +91,7 @@ int ServeHost(const runner::Scenario& scenario, std::uint64_t dies_at_call) {
     // The parent's watchdog hears that round trips arrive, now and then: often enough for any
     // idle limit, seldom enough to cost nothing. It waits for no acknowledgement.
     ULONGLONG progress_told_ms = 0;
-    ServedHost served(seams, [&](std::uint64_t call) {
+    ApartmentHost apartment_host(seams, [&](std::uint64_t call) {
         if (call == dies_at_call) {
             WriteMessage(to_parent, {{"dying", call}});
             Sleep(INFINITE);  // the parent ends this process here, in the middle of the call
@@ -101,14 +101,14 @@ int ServeHost(const runner::Scenario& scenario, std::uint64_t dies_at_call) {
         progress_told_ms = now;
         WriteMessage(to_parent, {{"progress", call}});
     });
-    if (auto failure = served.Start()) {
+    if (auto failure = apartment_host.Start()) {
         WriteMessage(to_parent, {{"failure", *failure}});
         return runner::kRunFailed;
     }
     WriteMessage(to_parent, {{"ready", true}});
     ServeMessagesUntil(parent.Stopped());
     ServeMessagesFor(kSettleMs);
-    served.End();
+    apartment_host.End();
     const std::vector<std::string> violations = record.ViolationsAfter(host.CallViolations());
     WriteMessage(to_parent,
                  {{"ended", {{"held", host.HeldReferences()}, {"violations", violations}}}});

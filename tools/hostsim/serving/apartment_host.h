@@ -23,11 +23,11 @@ namespace tolvane::hostsim {
 // Time for releases still on their way from the ended program to arrive.
 inline constexpr DWORD kSettleMs = 200;
 
-class ServedHost {
+class ApartmentHost {
 public:
     // `seams` serve every object handed out and must outlive the apartment, which releases the
     // objects the program leaves held; `arrived` as for IncomingCalls::Create.
-    ServedHost(const ServingSeams& seams, std::function<void(std::uint64_t)> arrived);
+    ApartmentHost(const ServingSeams& seams, std::function<void(std::uint64_t)> arrived);
 
     // Nothing, or what failed. A host that is not running leaves no entry in the table, and
     // neither does one whose lookup the scenario makes fail.

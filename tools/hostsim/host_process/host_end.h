@@ -11,6 +11,6 @@ namespace tolvane::hostsim {
 // Serves until the parent says stop, then gives the host's account; at the round trip
 // numbered `dies_at_call` (0: none) tells the parent so and waits, in the middle of that call,
 // to be ended. Gives the exit status.
-int ServeHost(const runner::Scenario& scenario, std::uint64_t dies_at_call);
+int RunAsHostProcess(const runner::Scenario& scenario, std::uint64_t dies_at_call);
 
 }  // namespace tolvane::hostsim
