@@ -3,13 +3,18 @@
 
 #include <windows.h>
 
+#include <cstdint>
+
 #include "host/com/apartment.h"
-#include "tools/hostsim/host_process.h"
-#include "tools/hostsim/host_registration.h"
-#include "tools/hostsim/program_process.h"
-#include "tools/hostsim/served_host.h"
+#include "tools/hostsim/host_process/host_process.h"
+#include "tools/hostsim/program/program_process.h"
+#include "tools/hostsim/records/progress_clock.h"
+#include "tools/hostsim/serving/apartment_host.h"
+#include "tools/hostsim/serving/host_registration.h"
+#include "tools/hostsim/serving/message_pump.h"
+#include "tools/hostsim/serving/serving_seams.h"
+#include "tools/hostsim/serving/type_library.h"
 #include "tools/hostsim/step_failure.h"
-#include "tools/hostsim/type_library.h"
 
 namespace tolvane::hostsim {
 
@@ -39,9 +44,9 @@ private:
 };
 
 std::optional<std::string> ProgramEnded(ProgramProcess& program, const RunSettings& settings,
-                                        RunRecord& record) {
-    ProgramDialogDriver driver(program.Id(), settings.driver, record);
-    const ProgramWait waited = program.WaitServing(settings.limits, record.progress);
+                                        RunRecord& record, ProgressClock& progress) {
+    ProgramDialogDriver driver(program.Id(), settings.driver, record, progress);
+    const ProgramWait waited = program.WaitServing(settings.limits, progress);
     driver.Stop();
     if (waited == ProgramWait::StoodStill) {
         return "the run stood still for " + std::to_string(settings.limits.idle_ms / 1000) +
@@ -66,10 +71,10 @@ std::optional<std::string> ProgramEnded(ProgramProcess& program, const RunSettin
 
 // Starts the program and runs it to its end: nothing, or why the run could not be made.
 std::optional<std::string> RunProgram(ProgramProcess& program, const RunSettings& settings,
-                                      RunRecord& record) {
+                                      RunRecord& record, ProgressClock& progress) {
     if (auto failure = program.Start(settings.program)) return failure;
-    record.progress.Moved();  // the program's own start is its first sign of life
-    return ProgramEnded(program, settings, record);
+    progress.Moved();  // the program's own start is its first sign of life
+    return ProgramEnded(program, settings, record, progress);
 }
 
 HostedOutcome OutcomeOf(std::optional<std::string> failure) {
@@ -80,19 +85,22 @@ HostedOutcome OutcomeOf(std::optional<std::string> failure) {
 
 }  // namespace
 
-HostedOutcome RunHosted(sim::SimulatedHost& host, RunRecord& record, RunSettings settings) {
+HostedOutcome RunHosted(sim::SimulatedHost& host, RunRecord& record, CallRecord* calls,
+                        RunSettings settings) {
+    const ServingSeams seams{host, record, calls, nullptr};  // first: outlives the apartment
+    ProgressClock progress;  // moved by every round trip, dialog and text typed
     InstalledHost installed;
     if (auto failure = installed.Install(host.Declarations())) return OutcomeOf(failure);
-    ServedHost served(host, record);
-    if (auto failure = served.Start()) return OutcomeOf(failure);
+    ApartmentHost apartment_host(seams, [&progress](std::uint64_t) { progress.Moved(); });
+    if (auto failure = apartment_host.Start()) return OutcomeOf(failure);
     ProgramProcess program(record);
-    HostedOutcome outcome = OutcomeOf(RunProgram(program, settings, record));
+    HostedOutcome outcome = OutcomeOf(RunProgram(program, settings, record, progress));
     ServeMessagesFor(kSettleMs);
-    served.End();
+    apartment_host.End();
     // The arrays the program still holds are host references it left held, as on Linux.
     outcome.held_references = host.HeldReferences() + record.ArraysHeld();
     outcome.host_violations = host.CallViolations();
-    outcome.round_trips = served.Counts();
+    outcome.round_trips = apartment_host.Counts();
     return outcome;
 }
 
@@ -100,7 +108,8 @@ HostedOutcome RunWithDyingHost(const sim::HostDeclarations& declarations, RunRec
                                RunSettings settings, const HostDeath& death) {
     InstalledHost installed;
     if (auto failure = installed.Install(declarations)) return OutcomeOf(failure);
-    HostProcess host(record);
+    ProgressClock progress;  // moved by the host's notes of round trips, dialogs and text typed
+    HostProcess host(record, progress);
     if (auto failure = host.Start(death.server_command)) return OutcomeOf(failure);
     if (death.at_prompt != 0) {
         settings.driver.prompt_shown = [&host, &death](std::size_t prompt) {
@@ -108,7 +117,7 @@ HostedOutcome RunWithDyingHost(const sim::HostDeclarations& declarations, RunRec
         };
     }
     ProgramProcess program(record);
-    HostedOutcome outcome = OutcomeOf(RunProgram(program, settings, record));
+    HostedOutcome outcome = OutcomeOf(RunProgram(program, settings, record, progress));
     const HostAccount account = host.Finish();
     outcome.held_references = account.held_references + record.ArraysHeld();
     outcome.host_violations = account.violations;

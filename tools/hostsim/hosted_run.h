@@ -9,10 +9,11 @@
 #include <vector>
 
 #include "sim/simulated_host.h"
-#include "tools/hostsim/incoming_calls.h"
-#include "tools/hostsim/program_dialog_driver.h"
-#include "tools/hostsim/program_process.h"
-#include "tools/hostsim/run_record.h"
+#include "tools/hostsim/program/program_dialog_driver.h"
+#include "tools/hostsim/program/program_process.h"
+#include "tools/hostsim/records/call_record.h"
+#include "tools/hostsim/records/run_record.h"
+#include "tools/hostsim/serving/incoming_calls.h"
 
 namespace tolvane::hostsim {
 
@@ -39,8 +40,10 @@ struct HostedOutcome {
     RoundTripCounts round_trips;               // of the host served in this process
 };
 
-// Runs the program to its end with the host served in this process.
-HostedOutcome RunHosted(sim::SimulatedHost& host, RunRecord& record, RunSettings settings);
+// Runs the program to its end with the host served in this process; its calls are recorded in
+// `calls`, if given.
+HostedOutcome RunHosted(sim::SimulatedHost& host, RunRecord& record, CallRecord* calls,
+                        RunSettings settings);
 
 // Runs the program to its end with the host, as declared, served from a process of its own that
 // dies as `death` says: every call after that fails as calls to a host that has gone do.

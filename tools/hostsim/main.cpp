@@ -14,9 +14,9 @@
 #include "sim/host_model.h"
 #include "sim/simulated_host.h"
 #include "tools/hostsim/command_line.h"
-#include "tools/hostsim/host_server.h"
+#include "tools/hostsim/host_process/host_end.h"
 #include "tools/hostsim/hosted_run.h"
-#include "tools/hostsim/user_locale.h"
+#include "tools/hostsim/program/user_locale.h"
 #include "windows/own_path.h"
 #include "windows/wide_text.h"
 
@@ -64,7 +64,8 @@ std::wstring ServerCommand(const runner::RunnerOptions& options, std::uint64_t d
 
 int Run(const runner::RunnerOptions& options, const hostsim::HostsimOptions& own,
         const runner::Scenario& scenario) {
-    if (own.serve_host_dying_at) return hostsim::ServeHost(scenario, *own.serve_host_dying_at);
+    if (own.serve_host_dying_at)
+        return hostsim::RunAsHostProcess(scenario, *own.serve_host_dying_at);
     if (const auto mismatch = hostsim::UserLocaleMismatch(scenario.locale)) {
         std::cerr << kName << ": " << scenario.path << ": " << *mismatch << '\n';
         return runner::kRunFailed;
@@ -80,7 +81,7 @@ int Run(const runner::RunnerOptions& options, const hostsim::HostsimOptions& own
         throw runner::UsageError("--round-trips and --call-record are for a host that lives");
     }
     std::optional<hostsim::CallRecord> calls;
-    if (call_record_path) record.calls = &calls.emplace(*call_record_path);
+    if (call_record_path) calls.emplace(*call_record_path);
     hostsim::HostedOutcome outcome;
     if (host_dies) {
         // A host that dies is served by a process of its own, which gives no raw answers.
@@ -91,7 +92,7 @@ int Run(const runner::RunnerOptions& options, const hostsim::HostsimOptions& own
     } else {
         sim::SimulatedHost host(scenario.host, scenario.path, record.HostTranscript(),
                                 sim::RawAnswers::Served);
-        outcome = hostsim::RunHosted(host, record, settings);
+        outcome = hostsim::RunHosted(host, record, calls ? &*calls : nullptr, settings);
     }
     if (calls) calls->Close();
     if (outcome.failure) {
