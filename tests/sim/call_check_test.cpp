@@ -74,7 +74,7 @@ TEST(CallChecks, CallsThatBreakTheContractFailAndAreRecorded) {
     // The variables of a property call, in its own order, and then changed.
     using Change = std::function<void(std::vector<Value>&, PropertyArguments&)>;
     const auto changed = [](std::vector<Value> (PropertyArguments::*call)(), Change change) {
-        return [call, change](PropertyArguments& variables) {
+        return [call, change = std::move(change)](PropertyArguments& variables) {
             auto list = (variables.*call)();
             change(list, variables);
             return list;

@@ -19,7 +19,7 @@ namespace failure_numbers = automation::failure_numbers;
 
 const automation::Wording& English() { return edition::EnglishProfile().AutomationWording; }
 // A user's number format, given whenever it is asked for.
-automation::Conversions::FormatSource Format(automation::NumberFormat format) {
+automation::Conversions::FormatSource Format(const automation::NumberFormat& format) {
     return [format] { return format; };
 }
 
