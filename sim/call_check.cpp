@@ -29,7 +29,7 @@ const char* SlotProblem(const Value& argument) {
         case VarType::DoubleArrayRef: {
             DoubleArraySlot* slot = argument.as<DoubleArraySlot*>();
             if (!slot) return "points at no variable";
-            if (*slot) return kArrayOnEntry;
+            if (*slot) return "holds an array on entry";
             break;
         }
         case VarType::Empty:

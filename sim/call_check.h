@@ -28,9 +28,6 @@ std::optional<automation::Failure> CheckArguments(const MemberDeclaration& membe
 std::vector<std::string> StaleNumbers(const MemberDeclaration& member,
                                       const std::vector<automation::Value>& arguments);
 
-// The problem of an array slot that holds an array on entry, as the run's violations word it.
-inline constexpr char kArrayOnEntry[] = "holds an array on entry";
-
 // A call refused at the argument at `position` (from 1), with why, worded for the run's
 // violations: "Item (member 0): argument 1 is Text, not a number."
 automation::Failure ArgumentMisfit(const MemberDeclaration& member, std::int32_t number,
