@@ -131,6 +131,46 @@ TEST(ListEnumerator, OfAnEmptyListGivesNothing) {
     EXPECT_FALSE(enumerator->Skip(1));
 }
 
+// A fault on the enumerator itself, for a macro whose For Each cannot start: an error is the
+// host's report, a value given in its place is handed over as it is, and another list's
+// enumerator is not caught.
+TEST(ListEnumerator, AFaultOnItCatchesTheListsCallForIt) {
+    const struct {
+        const char* what;
+        const char* faults;
+        const char* shown;  // of the top list's _NewEnum
+    } cases[] = {
+        {"an error",
+         R"([{"operation": "ListEnumerator", "target": "", "error": {"number": -2147467259, "description": "The list is being rebuilt."}}])",
+         "failure 80004005: The list is being rebuilt."},
+        {"a value in its place", R"([{"operation": "ListEnumerator", "target": "", "returns": 7}])",
+         "Int32:7"},
+        {"another list's", R"([{"operation": "ListEnumerator", "target": "3", "returns": 7}])",
+         "an enumerator"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SimRig rig = RigWithFaults(c.faults);
+        {
+            const auto result = rig.TopList()->Invoke(kNewEnum, CallKind::MethodOrPropertyGet, {});
+            std::ostringstream shown;
+            if (!result) {
+                shown << "failure " << std::hex
+                      << static_cast<std::uint32_t>(result.failure().number) << ": "
+                      << result.failure().description;
+            } else if (result.value().holds<ObjectRef>() &&
+                       dynamic_cast<ListEnumerator*>(result.value().as<ObjectRef>().get())) {
+                shown << "an enumerator";
+            } else if (result.value().holds<std::int32_t>()) {
+                shown << "Int32:" << result.value().as<std::int32_t>();
+            }
+            EXPECT_EQ(shown.str(), c.shown);
+        }
+        EXPECT_EQ(rig.host.HeldReferences(), 0u);
+        EXPECT_TRUE(rig.host.CallViolations().empty()) << rig.host.CallViolations()[0];
+    }
+}
+
 // A raw answer would wait for the serving side to give it with the next call, which is not the
 // item's: the item comes empty and the answer is gone.
 TEST(ListEnumerator, GivesAnItemThatARawAnswerCaughtEmptyAndKeepsNoRawAnswer) {

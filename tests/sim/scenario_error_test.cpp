@@ -108,6 +108,7 @@ TEST(ScenarioErrors, AFaultThatCanNeverFireIsRefused) {
         {"ItemHasChildren", "3", nullptr},
         {"ListCount", "", nullptr},
         {"ListCount", "2", nullptr},  // a part's list, which is empty
+        {"ListEnumerator", "1", nullptr},
         {"ActiveKind", "", nullptr},
         {"NestedList", "7", kNoOccurrence},
         {"NestedList", "2/", kNoOccurrence},
@@ -122,6 +123,8 @@ TEST(ScenarioErrors, AFaultThatCanNeverFireIsRefused) {
         {"ItemDocument", "99999999999999999999", kNoOccurrence},
         {"ItemDocument", "", kNoOccurrence},
         {"ListItem", "4", ", which is neither \"\" nor an occurrence below the active document"},
+        {"ListEnumerator", "1/9",
+         ", which is neither \"\" nor an occurrence below the active document"},
         {"AttachHost", "1", ", but the application's target is \"\""},
     };
     for (const Case& c : cases) {
