@@ -17,6 +17,7 @@ constexpr ParameterType kDouble = ParameterType::Double;            // 0x0005
 constexpr ParameterType kIntRef = ParameterType::Int32Ref;          // 0x4003
 constexpr ParameterType kDoubleRef = ParameterType::DoubleRef;      // 0x4005
 constexpr ParameterType kArrayRef = ParameterType::DoubleArrayRef;  // 0x6005
+constexpr DeclaredResult kEnumerator = DeclaredResult::Enumerator;  // IUnknown, restricted
 
 MemberDeclaration ModelsMember(const DeclarationChoices& choices) {
     switch (choices.models) {
@@ -107,7 +108,7 @@ std::vector<InterfaceDeclaration> Declare(const DeclarationChoices& choices) {
          {
              {3, "Count", kProperty, {}, Operation::ListCount},
              {0, "Item", item, {kVariant}, Operation::ListItem},
-             {-4, "_NewEnum", kProperty, {}, Operation::ListEnumerator},
+             {-4, "_NewEnum", kProperty, {}, Operation::ListEnumerator, std::nullopt, kEnumerator},
          }},
         {HostInterface::Occurrence,
          "Occurrence",
@@ -123,7 +124,7 @@ std::vector<InterfaceDeclaration> Declare(const DeclarationChoices& choices) {
          {
              {5, "Count", kProperty, {}, Operation::ListCount},
              {0, "Item", item, {kVariant}, Operation::ListItem},
-             {-4, "_NewEnum", kProperty, {}, Operation::ListEnumerator},
+             {-4, "_NewEnum", kProperty, {}, Operation::ListEnumerator, std::nullopt, kEnumerator},
          }},
         {HostInterface::SubOccurrence,
          "SubOccurrence",

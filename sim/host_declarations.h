@@ -7,8 +7,8 @@
 // Both runners serve these declarations: tolvane-sim in process, hostsim through a type
 // library made from them.
 //
-// Every member's result is declared a VARIANT: a scenario's fault may make any member return
-// any value.
+// Every member's result but a list's enumerator is declared a VARIANT: a scenario's fault may
+// make any member return any value.
 #pragma once
 
 #include <cstdint>
@@ -41,6 +41,11 @@ enum class HostInterface {
     Model,
 };
 
+// What a member's result is declared as. A list's enumerator is an IUnknown and a restricted
+// member, as the published collections declare `_NewEnum`: clients that walk with For Each
+// find it by its dispatch id, and those that list the members leave it out.
+enum class DeclaredResult { Variant, Enumerator };
+
 struct MemberDeclaration {
     automation::DispId id;
     const char* name;
@@ -49,6 +54,7 @@ struct MemberDeclaration {
     Operation operation;
     // The one index a member that takes no other may be given.
     std::optional<std::int32_t> sole_index = std::nullopt;
+    DeclaredResult result = DeclaredResult::Variant;
 };
 
 struct InterfaceDeclaration {

@@ -33,7 +33,7 @@ std::vector<runner::ValueOption> OwnOptions(HostsimOptions& into) {
             WholeNumber("--timeout", into.timeout_seconds, 1, kMostSeconds),
             WholeNumber("--host-dies-at-call", into.host_dies_at_call, 1, kMostRoundTrips),
             WholeNumber("--host-dies-at-prompt", into.host_dies_at_prompt, 1, 1 << 16),
-            WholeNumber(kServeHostOption, into.serve_host_dying_at, 0, kMostRoundTrips)};
+            WholeNumber(kHostProcessOption, into.host_process_dying_at, 0, kMostRoundTrips)};
 }
 
 }  // namespace tolvane::hostsim

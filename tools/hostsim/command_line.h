@@ -37,7 +37,7 @@ inline constexpr char kUsage[] =
 
 // Internal: hostsim serving the host for a parent hostsim, dying at the round trip given (0:
 // never).
-inline constexpr char kServeHostOption[] = "--serve-host";
+inline constexpr char kHostProcessOption[] = "--host-process";
 
 // hostsim's own options, as given or by default.
 struct HostsimOptions {
@@ -51,11 +51,11 @@ struct HostsimOptions {
     std::uint64_t host_dies_at_call = 0;
     std::uint64_t host_dies_at_prompt = 0;
     // Given for a host process: the round trip it dies at, 0 for none.
-    std::optional<std::uint64_t> serve_host_dying_at;
+    std::optional<std::uint64_t> host_process_dying_at;
 };
 
 // --program, --pictures, --round-trips, --call-record, --idle-limit, --timeout,
-// --host-dies-at-call, --host-dies-at-prompt and --serve-host, each read into `into`.
+// --host-dies-at-call, --host-dies-at-prompt and --host-process, each read into `into`.
 std::vector<runner::ValueOption> OwnOptions(HostsimOptions& into);
 
 }  // namespace tolvane::hostsim

@@ -51,7 +51,7 @@ std::wstring Quoted(const std::string& argument) { return L" \"" + Widen(argumen
 // hostsim once more, serving the same host: the scenario with the same declarations.
 std::wstring ServerCommand(const runner::RunnerOptions& options, std::uint64_t dies_at_call) {
     std::wstring command =
-        L"hostsim.exe" + Quoted(hostsim::kServeHostOption) + Quoted(std::to_string(dies_at_call));
+        L"hostsim.exe" + Quoted(hostsim::kHostProcessOption) + Quoted(std::to_string(dies_at_call));
     if (!options.declarations.empty()) {
         std::string declarations;
         for (const auto& [field, value] : options.declarations) {
@@ -64,8 +64,8 @@ std::wstring ServerCommand(const runner::RunnerOptions& options, std::uint64_t d
 
 int Run(const runner::RunnerOptions& options, const hostsim::HostsimOptions& own,
         const runner::Scenario& scenario) {
-    if (own.serve_host_dying_at)
-        return hostsim::RunAsHostProcess(scenario, *own.serve_host_dying_at);
+    if (own.host_process_dying_at)
+        return hostsim::RunAsHostProcess(scenario, *own.host_process_dying_at);
     if (const auto mismatch = hostsim::UserLocaleMismatch(scenario.locale)) {
         std::cerr << kName << ": " << scenario.path << ": " << *mismatch << '\n';
         return runner::kRunFailed;

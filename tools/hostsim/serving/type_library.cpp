@@ -1,7 +1,6 @@
 // One dispinterface per host interface, each deriving from IDispatch as stdole2 describes it,
 // so that the standard automation marshaller serves them, and each with the members the
-// simulated host declares: their dispatch ids, kinds and parameter types. Every result is a
-// VARIANT, as the declarations have it.
+// simulated host declares: their dispatch ids, kinds, parameter types and results.
 #include "tools/hostsim/serving/type_library.h"
 
 #include <wrl/client.h>
@@ -57,6 +56,18 @@ void Describe(sim::ParameterType type, ELEMDESC& parameter, PointedAt& inner) {
     parameter.paramdesc.wParamFlags = PARAMFLAG_FIN | PARAMFLAG_FOUT;
 }
 
+void DescribeResult(sim::DeclaredResult result, FUNCDESC& function) {
+    switch (result) {
+        case sim::DeclaredResult::Variant:
+            function.elemdescFunc.tdesc.vt = VT_VARIANT;
+            return;
+        case sim::DeclaredResult::Enumerator:
+            function.elemdescFunc.tdesc.vt = VT_UNKNOWN;
+            function.wFuncFlags = FUNCFLAG_FRESTRICTED;
+            return;
+    }
+}
+
 HRESULT AddMember(ICreateTypeInfo& info, UINT index, const sim::MemberDeclaration& member) {
     const std::size_t count = member.parameters.size();
     std::vector<ELEMDESC> parameters(count);
@@ -71,7 +82,7 @@ HRESULT AddMember(ICreateTypeInfo& info, UINT index, const sim::MemberDeclaratio
     function.invkind = member.kind == sim::DeclaredKind::Method ? INVOKE_FUNC : INVOKE_PROPERTYGET;
     function.callconv = CC_STDCALL;
     function.cParams = static_cast<SHORT>(count);
-    function.elemdescFunc.tdesc.vt = VT_VARIANT;
+    DescribeResult(member.result, function);
     HRESULT result = info.AddFuncDesc(index, &function);
     if (FAILED(result)) return result;
     std::wstring name = windows::Widen(member.name);

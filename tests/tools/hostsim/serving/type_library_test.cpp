@@ -2,7 +2,7 @@
 // host declares them, by default as the host publishes them: read back through COM's own
 // type information, the nested occurrence has ThisAsOccurrence at 27 and no member 0, and
 // a computation takes its density and accuracy by value and its outputs by reference, and
-// both lists have _NewEnum.
+// both lists have _NewEnum, a restricted member whose result is an IUnknown.
 #include <gtest/gtest.h>
 #include <wrl/client.h>
 
@@ -59,6 +59,26 @@ std::set<MEMBERID> MembersOf(ITypeInfo& info, MEMBERID id, std::string& paramete
     return members;
 }
 
+// The result type of the member with `id` and whether it is restricted: "unknown, restricted",
+// "variant", or "other".
+std::string ResultOf(ITypeInfo& info, MEMBERID id) {
+    TYPEATTR* attributes = nullptr;
+    std::string text = "not found";
+    if (FAILED(info.GetTypeAttr(&attributes))) return text;
+    for (UINT index = 0; index < attributes->cFuncs; ++index) {
+        FUNCDESC* function = nullptr;
+        if (FAILED(info.GetFuncDesc(index, &function))) continue;
+        if (function->memid == id) {
+            const VARTYPE type = function->elemdescFunc.tdesc.vt;
+            text = type == VT_UNKNOWN ? "unknown" : type == VT_VARIANT ? "variant" : "other";
+            if (function->wFuncFlags & FUNCFLAG_FRESTRICTED) text += ", restricted";
+        }
+        info.ReleaseFuncDesc(function);
+    }
+    info.ReleaseTypeAttr(attributes);
+    return text;
+}
+
 TEST(TypeLibrary, DescribesThePublishedMembers) {
     const com::ApartmentGuard apartment;
     const std::wstring path = TemporaryPath();
@@ -78,7 +98,8 @@ TEST(TypeLibrary, DescribesThePublishedMembers) {
     std::string none;
     EXPECT_EQ(MembersOf(*nested.Get(), MEMBERID_NIL, none), (std::set<MEMBERID>{6, 9, 12, 27}));
 
-    // Both lists walk with For Each through _NewEnum, at -4.
+    // Both lists walk with For Each through _NewEnum, at -4: an IUnknown and restricted, where
+    // Count is a VARIANT as every other member.
     for (const wchar_t* list :
          {L"{7AD88CC9-E2F4-11D2-BED3-080036B4D502}", L"{C32A477A-8C85-11D3-9737-0060973828B5}"}) {
         const ComPtr<ITypeInfo> declared = InterfaceIn(*written.Get(), list);
@@ -87,6 +108,11 @@ TEST(TypeLibrary, DescribesThePublishedMembers) {
         MEMBERID enumerator = MEMBERID_NIL;
         EXPECT_EQ(declared->GetIDsOfNames(&enumerator_name, 1, &enumerator), S_OK);
         EXPECT_EQ(enumerator, -4);
+        EXPECT_EQ(ResultOf(*declared.Get(), -4), "unknown, restricted");
+        LPOLESTR count_name = const_cast<LPOLESTR>(L"Count");
+        MEMBERID count = MEMBERID_NIL;
+        EXPECT_EQ(declared->GetIDsOfNames(&count_name, 1, &count), S_OK);
+        EXPECT_EQ(ResultOf(*declared.Get(), count), "variant");
     }
 
     const ComPtr<ITypeInfo> model =
