@@ -82,11 +82,11 @@ std::size_t OccurrenceVisits(const nlohmann::json& host) {
     return visits[active->get<std::string>()];
 }
 
-std::size_t ClaimedItems(const nlohmann::json& host) {
+std::size_t ClaimedItems(const nlohmann::json& host, std::size_t visits) {
     const auto faults = host.find("faults");
     if (faults == host.end() || !faults->is_array()) return 0;
     // The top list and that of every occurrence walked.
-    const std::size_t lists = Sum(OccurrenceVisits(host), 1);
+    const std::size_t lists = Sum(visits, 1);
     std::size_t claimed = 0;
     for (const nlohmann::json& fault : *faults) {
         if (!fault.is_object() || fault.value("operation", "") != "ListCount") continue;
@@ -106,8 +106,8 @@ std::size_t ClaimedItems(const nlohmann::json& host) {
 }
 
 std::size_t CallBound(const nlohmann::json& host) {
-    return Sum(kFixedCalls,
-               Product(Sum(OccurrenceVisits(host), ClaimedItems(host)), kCallsPerOccurrence));
+    const std::size_t visits = OccurrenceVisits(host);
+    return Sum(kFixedCalls, Product(Sum(visits, ClaimedItems(host, visits)), kCallsPerOccurrence));
 }
 
 }  // namespace tolvane::sweep

@@ -24,8 +24,9 @@ std::size_t OccurrenceVisits(const nlohmann::json& host);
 
 // The items that the host's `ListCount` faults which return a count make the walk ask for: the
 // count once for a fault aimed at one list, and once for every list walked for one aimed at
-// any. The walk asks for each, whether the list has it or not.
-std::size_t ClaimedItems(const nlohmann::json& host);
+// any, of the `visits` occurrences the walk visits and the top list. The walk asks for each,
+// whether the list has it or not.
+std::size_t ClaimedItems(const nlohmann::json& host, std::size_t visits);
 
 // kFixedCalls, and kCallsPerOccurrence for each visit and each claimed item.
 std::size_t CallBound(const nlohmann::json& host);

@@ -77,7 +77,7 @@ TEST(CallBound, AddsTheItemsThatAFaultsCountOfAListClaims) {
         SCOPED_TRACE(c.name);
         const nlohmann::json host = {
             {"active", "Top.asm"}, {"documents", documents}, {"faults", c.faults}};
-        EXPECT_EQ(ClaimedItems(host), c.claimed);
+        EXPECT_EQ(ClaimedItems(host, visits), c.claimed);
         EXPECT_EQ(CallBound(host), kFixedCalls + (visits + c.claimed) * kCallsPerOccurrence);
     }
 }
